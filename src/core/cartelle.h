@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The program's folders: the settings folders in the user's data home, the
+// data home itself (which stands in for the system folder, so its "fonts"
+// sub-folder is the user's font folder) and the folder of the program's own
+// data. Every folder is returned with a trailing "/".
+class Cartelle final {
+public:
+    // Tests and the start-up point these at other places; empty means the default.
+    static void impostaRadici(const QString &datiUtente, const QString &applicazione);
+
+    static QString CartellaWindows();      // ~/.local/share/
+    static QString CartellaComune();       // .../ImpostazioniProgrammiOndri/
+    static QString CartellaImpostazioni(); // .../ImpostazioniProgrammiOndri/velmorandi/
+    static QString CartellaDati();         // .../velmorandi/dati/
+    static QString CartellaApplicazione(); // <prefix>/share/velmorandi/
+    static QString CartellaLingue();       // <application>/lngLodrine/
+    static QString FileLeggimi();
+
+    static bool CartellaEsiste(const QString &percorso);
+    static bool FileEsiste(const QString &percorso);
+
+    // Creates one folder (its parent must exist) and rewrites the readme.
+    // separatore is the word separator written on lines 2 and 4 of the readme.
+    static bool CreaCartella(const QString &percorso, const QString &separatore, QString *errore);
+
+    // Creates the three settings folders where missing, in order; calls
+    // installaFont right after the program's own folder was created.
+    static bool PreparaCartelle(const std::function<void()> &installaFont, QString *errore);
+
+    // The existing entry of cartella whose name equals nome without regard to
+    // case, or cartella + nome when there is none.
+    static QString TrovaSenzaMaiuscole(const QString &cartella, const QString &nome);
+
+    // Entries of cartella whose names end with estensione (".ini"), without
+    // regard to case, in the order the file system lists them; folders too.
+    static QStringList Elenca(const QString &cartella, const QString &estensione);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Reading and writing single values of INI-style files, as the language
+// files and "LangSetting.ini" need them.
+//
+// Files up to 64000 bytes follow the usual profile rules: sections and keys
+// match without regard to case, the value is trimmed and loses one pair of
+// surrounding double quotes, and at most 511 characters are returned.
+// Larger files are scanned line by line, ignoring sections: the first line
+// that starts with the key (case-sensitive) answers, and the value is what
+// follows the key and "=" without its first and last character.
+//
+// Parsed files are kept in memory, but every lookup checks the file's size
+// and modification time first, so a changed file is read again.
+class FileIni final {
+public:
+    static constexpr qint64 LimiteProfilo = 64000;
+    static constexpr int LunghezzaMassima = 511;
+
+    // The value, or "" with ok = false when the file cannot be read or the
+    // key is missing (or malformed in a large file).
+    static QString MLSLeggiIni(const QString &file, const QString &sezione, const QString &chiave,
+                               bool *ok = nullptr);
+
+    // Writes one value, keeping every other line of the file; creates the
+    // file or the section when missing.
+    static bool MLSScriviIni(const QString &file, const QString &sezione, const QString &chiave,
+                             const QString &valore, QString *errore = nullptr);
+
+    // Forgets every parsed file (tests use it to measure cold lookups).
+    static void SvuotaMemoria();
+};

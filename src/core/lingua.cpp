@@ -1,0 +1,75 @@
+#include "lingua.h"
+
+#include "cartelle.h"
+#include "fileini.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString linguaCorrente;
+
+} // namespace
+
+QString Lingua::LinguaCorrente()
+{
+    return linguaCorrente;
+}
+
+void Lingua::ImpostaLinguaCorrente(const QString &nome)
+{
+    linguaCorrente = nome;
+}
+
+QString Lingua::FileLingua()
+{
+    return Cartelle::TrovaSenzaMaiuscole(Cartelle::CartellaLingue(), linguaCorrente + u".lng"_s);
+}
+
+QString Lingua::FileImpostazioneLingua()
+{
+    return Cartelle::TrovaSenzaMaiuscole(Cartelle::CartellaLingue(), u"LangSetting.ini"_s);
+}
+
+QString Lingua::Testo(const QString &chiave)
+{
+    if (linguaCorrente.isEmpty())
+        linguaCorrente = LinguaImpostata();
+    if (linguaCorrente.isEmpty())
+        return QString();
+    return FileIni::MLSLeggiIni(FileLingua(), u"Strings"_s, chiave);
+}
+
+QString Lingua::Testo(int chiave)
+{
+    return Testo(u"%1"_s.arg(chiave, 4, 10, QChar(u'0')));
+}
+
+QString Lingua::TestoControllo(const QString &sezione, const QString &chiave, bool *ok)
+{
+    return FileIni::MLSLeggiIni(FileLingua(), sezione, chiave, ok);
+}
+
+QString Lingua::LinguaImpostata()
+{
+    return FileIni::MLSLeggiIni(FileImpostazioneLingua(), u"Language"_s, u"CurrentLanguage"_s);
+}
+
+bool Lingua::ScriviLinguaImpostata(const QString &nome, QString *errore)
+{
+    return FileIni::MLSScriviIni(FileImpostazioneLingua(), u"Language"_s, u"CurrentLanguage"_s,
+                                 nome, errore);
+}
+
+QStringList Lingua::ElencoLingue()
+{
+    QStringList nomi;
+    for (const QString &file : Cartelle::Elenca(Cartelle::CartellaLingue(), u".lng"_s))
+        nomi << file.left(file.size() - 4);
+    return nomi;
+}
+
+void Lingua::Azzera()
+{
+    linguaCorrente.clear();
+}

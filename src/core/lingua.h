@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The current language: its name, its file in the language folder and the
+// numbered texts read from it. Nothing is remembered between lookups but the
+// name: every text is read from the file as it is at that moment.
+class Lingua final {
+public:
+    // The current language's name; empty until the first lookup.
+    static QString LinguaCorrente();
+    static void ImpostaLinguaCorrente(const QString &nome);
+
+    // The file of the current language (language folder + name + ".lng").
+    static QString FileLingua();
+    static QString FileImpostazioneLingua(); // "LangSetting.ini"
+
+    // The text of a four-digit key from section "Strings"; "" when missing.
+    // Looks up "LangSetting.ini" while the current language is unknown.
+    static QString Testo(const QString &chiave);
+    static QString Testo(int chiave);
+
+    // A control text of a window's section in the current language file.
+    static QString TestoControllo(const QString &sezione, const QString &chiave, bool *ok = nullptr);
+
+    // The language named in "LangSetting.ini" ("" when none).
+    static QString LinguaImpostata();
+    static bool ScriviLinguaImpostata(const QString &nome, QString *errore = nullptr);
+
+    // Base names of the language files, in listing order.
+    static QStringList ElencoLingue();
+
+    // Back to the start-up state (tests).
+    static void Azzera();
+};
+
+// Shorthand used all over the program.
+inline QString Testo(const QString &chiave)
+{
+    return Lingua::Testo(chiave);
+}
