@@ -1,5 +1,7 @@
 #include "colorevb.h"
 
+#include <QGuiApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -15,6 +17,11 @@ qint32 ColoreVB::Intero(double valore)
     if (arrotondato < 0 && arrotondato >= double(std::numeric_limits<qint32>::min()))
         return qint32(arrotondato);
     return 0;
+}
+
+QColor ColoreVB::InQColor(double valore)
+{
+    return InQColor(valore, QGuiApplication::palette());
 }
 
 QColor ColoreVB::InQColor(double valore, const QPalette &tavolozza)

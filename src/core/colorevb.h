@@ -15,8 +15,10 @@ public:
     // The value rounded to the 32-bit integer a control takes.
     static qint32 Intero(double valore);
 
-    // The colour on screen; system colours come from the palette.
-    static QColor InQColor(double valore, const QPalette &tavolozza = QPalette());
+    // The colour on screen; system colours come from the palette (the
+    // application's when none is given).
+    static QColor InQColor(double valore);
+    static QColor InQColor(double valore, const QPalette &tavolozza);
     static double DaQColor(const QColor &colore);
 
     // Six hexadecimal digits RRGGBB in capitals.

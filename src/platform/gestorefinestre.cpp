@@ -1,0 +1,126 @@
+#include "gestorefinestre.h"
+
+#include "finestra.h"
+
+#include <QEventLoop>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFinestre, "velmorandi.windows")
+
+namespace {
+
+QHash<QString, GestoreFinestre::Fabbrica> &fabbriche()
+{
+    static QHash<QString, GestoreFinestre::Fabbrica> f;
+    return f;
+}
+
+QList<QPointer<Finestra>> &caricate()
+{
+    static QList<QPointer<Finestra>> c;
+    return c;
+}
+
+void pulisci()
+{
+    caricate().removeIf([](const QPointer<Finestra> &f) { return f.isNull(); });
+}
+
+Finestra *carica(const QString &nome)
+{
+    if (Finestra *f = GestoreFinestre::Caricata(nome))
+        return f;
+    const auto fabbrica = fabbriche().constFind(nome);
+    if (fabbrica == fabbriche().constEnd()) {
+        qCWarning(lcFinestre) << "no window named" << nome;
+        return nullptr;
+    }
+    Finestra *f = (*fabbrica)();
+    caricate().append(f);
+    f->Form_Load();
+    return f;
+}
+
+} // namespace
+
+void GestoreFinestre::Registra(const QString &nome, Fabbrica fabbrica)
+{
+    fabbriche().insert(nome, std::move(fabbrica));
+}
+
+Finestra *GestoreFinestre::Mostra(const QString &nome)
+{
+    Finestra *f = carica(nome);
+    if (!f)
+        return nullptr;
+    f->show();
+    f->raise();
+    f->activateWindow();
+    Attiva(f);
+    return f;
+}
+
+void GestoreFinestre::MostraModale(const QString &nome, Finestra *proprietario)
+{
+    Finestra *f = carica(nome);
+    if (!f)
+        return;
+    QPointer<Finestra> guardia(f);
+    f->setWindowModality(Qt::ApplicationModal);
+    QEventLoop ciclo;
+    QObject::connect(f, &Finestra::Scaricata, &ciclo, &QEventLoop::quit);
+    QObject::connect(f, &QObject::destroyed, &ciclo, &QEventLoop::quit);
+    f->show();
+    Attiva(f);
+    if (guardia)
+        ciclo.exec(QEventLoop::DialogExec);
+    if (proprietario)
+        Attiva(proprietario);
+}
+
+void GestoreFinestre::Scarica(Finestra *finestra)
+{
+    if (!finestra)
+        return;
+    caricate().removeAll(QPointer<Finestra>(finestra));
+    emit finestra->Scaricata();
+    finestra->hide();
+    finestra->deleteLater();
+}
+
+void GestoreFinestre::Scarica(const QString &nome)
+{
+    Scarica(Caricata(nome));
+}
+
+Finestra *GestoreFinestre::Caricata(const QString &nome)
+{
+    pulisci();
+    for (const QPointer<Finestra> &f : std::as_const(caricate())) {
+        if (f->Nome() == nome)
+            return f;
+    }
+    return nullptr;
+}
+
+QList<Finestra *> GestoreFinestre::Caricate()
+{
+    pulisci();
+    QList<Finestra *> elenco;
+    for (const QPointer<Finestra> &f : std::as_const(caricate()))
+        elenco << f.data();
+    return elenco;
+}
+
+void GestoreFinestre::ScaricaTutte()
+{
+    const QList<Finestra *> tutte = Caricate();
+    for (Finestra *f : tutte)
+        Scarica(f);
+}
+
+void GestoreFinestre::Attiva(Finestra *finestra)
+{
+    if (finestra)
+        finestra->Form_Activate();
+}
