@@ -9,7 +9,7 @@ VELMORANDI_BUILD=${VELMORANDI_BUILD:-$VELMORANDI_ROOT/build}
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev libgl-dev
-  qt6-image-formats-plugins libqt6svg6 gstreamer1.0-plugins-base
+  libqt6svg6
   xvfb xauth cups cups-bsd printer-driver-cups-pdf poppler-utils
   python3 python3-fonttools python3-brotli espeak-ng sox fonts-ecolier-court
   npm
