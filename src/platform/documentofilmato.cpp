@@ -1,0 +1,338 @@
+#include "documentofilmato.h"
+
+#include "cartelle.h"
+#include "contornoveloce.h"
+#include "lettorefilmato.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+struct DocumentoFilmato::Pennello {
+    QRectF area; // the part of the device to draw, null for all
+    QTransform mondo;
+    qreal opacita = 1;
+    QColor riempimento; // a clip's colour for the fills below it
+    QColor contorno;    // a clip's colour for the outlines below it
+};
+
+// An outline painted in a colour other than its own is drawn again over
+// everything, so that a highlighted part shows its whole outline.
+struct DocumentoFilmato::TrattoTardivo {
+    QTransform mondo;
+    const Forma *forma = nullptr;
+    QColor colore;
+    qreal opacita = 1;
+};
+
+namespace {
+
+constexpr qint64 dimensioneMassima = 32 * 1024 * 1024;
+constexpr qreal spessoreMinimoPixel = 1.5;
+
+struct Voce {
+    std::shared_ptr<const DocumentoFilmato> documento;
+    QString errore;
+};
+
+// Every movie read in this run, by its full path. Used from the user
+// interface thread only.
+QHash<QString, Voce> &archivio() {
+    static QHash<QString, Voce> voci;
+    return voci;
+}
+
+// The existing file whose path equals percorso without regard to case, or
+// percorso made absolute when there is none.
+QString risolvi(const QString &percorso) {
+    const QFileInfo info(percorso);
+    const QString assoluto = QDir::cleanPath(info.absoluteFilePath());
+    if (info.isFile())
+        return assoluto;
+    QString corrente = u"/"_s;
+    for (const QString &parte : assoluto.split(u'/', Qt::SkipEmptyParts))
+        corrente = Cartelle::TrovaSenzaMaiuscole(corrente, parte);
+    return QFileInfo(corrente).isFile() ? corrente : assoluto;
+}
+
+Voce leggiFile(const QString &percorso) {
+    QFile file(percorso);
+    if (file.size() > dimensioneMassima)
+        return {nullptr, u"the file is too large"_s};
+    if (!file.open(QIODevice::ReadOnly))
+        return {nullptr, file.errorString()};
+    Voce voce;
+    voce.documento = LettoreFilmato::Leggi(file.readAll(), &voce.errore);
+    return voce;
+}
+
+qreal scalaDi(const QTransform &t) {
+    return std::sqrt(std::abs(t.determinant()));
+}
+
+} // namespace
+
+std::shared_ptr<const DocumentoFilmato> DocumentoFilmato::Carica(const QString &percorso,
+                                                                 QString *errore) {
+    if (percorso.isEmpty()) {
+        *errore = u"no movie file named"_s;
+        return nullptr;
+    }
+    const QString completo = risolvi(percorso);
+    auto trovata = archivio().constFind(completo);
+    if (trovata == archivio().constEnd()) {
+        if (!QFileInfo(completo).isFile()) {
+            *errore = u"the file does not exist"_s;
+            return nullptr;
+        }
+        trovata = archivio().insert(completo, leggiFile(completo));
+    }
+    if (!trovata->documento)
+        *errore = trovata->errore;
+    return trovata->documento;
+}
+
+int DocumentoFilmato::NumeroParte(QStringView nomeClip) {
+    static const QStringList parti = {u"comignolo"_s, u"tetto"_s,   u"pareti"_s, u"finestre"_s,
+                                      u"porta"_s,     u"gradino"_s, u"fumo"_s,   u"nuvole"_s};
+    const qsizetype punto = nomeClip.indexOf(u'.');
+    const QStringView base = punto < 0 ? nomeClip : nomeClip.first(punto);
+    for (int i = 0; i < parti.size(); ++i) {
+        if (base.compare(parti[i], Qt::CaseInsensitive) == 0)
+            return i + 1;
+    }
+    return 0;
+}
+
+int DocumentoFilmato::indiceClip(QStringView nome) const {
+    return m_indiceClip.value(nome.toString().toLower(), -1);
+}
+
+DocumentoFilmato::Ritocchi DocumentoFilmato::ritocchiVuoti() const {
+    Ritocchi r;
+    r.colori.resize(m_clip.size());
+    r.visibilita.fill(-1, m_clip.size());
+    return r;
+}
+
+QColor DocumentoFilmato::coloreClip(int indice, const Ritocchi &ritocchi) const {
+    const QColor colore = ritocchi.colori.value(indice);
+    return colore.isValid() ? colore : m_clip.at(indice).coloreProprio;
+}
+
+bool DocumentoFilmato::clipVisibile(int indice, const Ritocchi &ritocchi) const {
+    const qint8 scelta = ritocchi.visibilita.value(indice, -1);
+    if (scelta >= 0)
+        return scelta == 1;
+    for (const Nodo &nodo : m_nodi) {
+        if (nodo.clip == indice)
+            return !nodo.nascosto;
+    }
+    return false;
+}
+
+bool DocumentoFilmato::nodoVisibile(const Nodo &nodo, const Ritocchi &ritocchi) const {
+    if (nodo.clip >= 0) {
+        const qint8 scelta = ritocchi.visibilita.value(nodo.clip, -1);
+        if (scelta >= 0)
+            return scelta == 1;
+    }
+    return !nodo.nascosto;
+}
+
+QTransform DocumentoFilmato::trasformazioneAl(const Nodo &nodo, qreal tempo) const {
+    QTransform t = nodo.trasformazione;
+    for (const AnimazioneFilmato &a : nodo.animazioni) {
+        if (a.tipo() != AnimazioneFilmato::Tipo::Opacita)
+            t = a.trasformazione(tempo) * t;
+    }
+    return t;
+}
+
+void DocumentoFilmato::disegna(QPainter *painter, const QTransform &vista, const Ritocchi &ritocchi,
+                               qreal tempo, const QRectF &area) const {
+    if (m_nodi.isEmpty())
+        return;
+    painter->save();
+    Pennello base;
+    base.area = area;
+    base.mondo = vista * painter->worldTransform();
+    base.opacita = painter->opacity();
+    QList<TrattoTardivo> tardivi;
+    disegnaNodo(painter, 0, base, ritocchi, tempo, &tardivi);
+    for (const TrattoTardivo &t : tardivi) {
+        painter->setOpacity(t.opacita);
+        traccia(painter, *t.forma, t.mondo, t.colore, t.opacita);
+    }
+    painter->restore();
+}
+
+void DocumentoFilmato::disegnaNodo(QPainter *painter, int indice, const Pennello &su,
+                                   const Ritocchi &ritocchi, qreal tempo,
+                                   QList<TrattoTardivo> *tardivi) const {
+    const Nodo &nodo = m_nodi.at(indice);
+    if (!nodoVisibile(nodo, ritocchi))
+        return;
+    Pennello p = su;
+    qreal opacita = nodo.opacita;
+    for (const AnimazioneFilmato &a : nodo.animazioni)
+        a.opacita(tempo, &opacita);
+    p.opacita *= opacita;
+    if (p.opacita <= 0)
+        return;
+    p.mondo = trasformazioneAl(nodo, tempo) * su.mondo;
+    if (nodo.clip >= 0) {
+        const QColor colore = ritocchi.colori.value(nodo.clip);
+        if (colore.isValid())
+            (m_clip.at(nodo.clip).contorno ? p.contorno : p.riempimento) = colore;
+    }
+    if (nodo.forma >= 0 && !fuoriArea(p, m_forme.at(nodo.forma))) {
+        painter->setTransform(p.mondo);
+        painter->setOpacity(p.opacita);
+        disegnaForma(painter, m_forme.at(nodo.forma), p, tardivi);
+    }
+    for (const int figlio : nodo.figli)
+        disegnaNodo(painter, figlio, p, ritocchi, tempo, tardivi);
+}
+
+bool DocumentoFilmato::fuoriArea(const Pennello &p, const Forma &forma) {
+    if (p.area.isNull())
+        return false;
+    const qreal margine = spessoreMinimoPixel; // an outline may be drawn wider
+    return !p.mondo.mapRect(forma.limiti)
+                .adjusted(-margine, -margine, margine, margine)
+                .intersects(p.area);
+}
+
+void DocumentoFilmato::disegnaForma(QPainter *painter, const Forma &forma, const Pennello &p,
+                                    QList<TrattoTardivo> *tardivi) const {
+    if (forma.riempimento.isValid()) {
+        const QColor colore = p.riempimento.isValid() ? p.riempimento : forma.riempimento;
+        painter->setRenderHint(QPainter::Antialiasing, !forma.bordoCoperto);
+        painter->fillPath(forma.percorso, colore);
+        painter->setRenderHint(QPainter::Antialiasing);
+    }
+    if (!forma.contorno.isValid() || forma.spessore <= 0)
+        return;
+    const QColor colore = p.contorno.isValid() ? p.contorno : forma.contorno;
+    traccia(painter, forma, p.mondo, colore, p.opacita);
+    if (colore != forma.contorno)
+        tardivi->append({p.mondo, &forma, colore, p.opacita});
+}
+
+void DocumentoFilmato::traccia(QPainter *painter, const Forma &forma, const QTransform &mondo,
+                               const QColor &colore, qreal opacita) const {
+    // Curves are filled from their outline's area, reckoned once; straight
+    // lines are drawn piece by piece. Both are much faster than stroking.
+    const qreal spessore = qMax(forma.spessore, spessoreMinimoPixel / scalaDi(mondo));
+    if (forma.curva && spessore == forma.spessore && !forma.tratto.isEmpty()) {
+        painter->setTransform(mondo);
+        painter->fillPath(forma.tratto, colore);
+        return;
+    }
+    if (!forma.curva && ContornoVeloce::Adatto(mondo, colore, opacita)) {
+        ContornoVeloce::Disegna(painter, forma.percorso, mondo, colore, spessore, forma.giunzione,
+                                forma.estremita);
+        return;
+    }
+    QPen penna(colore, spessore, Qt::SolidLine, forma.estremita, forma.giunzione);
+    penna.setMiterLimit(LimiteSpigolo);
+    painter->setTransform(mondo);
+    painter->strokePath(forma.percorso, penna);
+}
+
+int DocumentoFilmato::parteInPunto(QPointF punto, const Ritocchi &ritocchi, qreal tempo) const {
+    if (m_nodi.isEmpty())
+        return 0;
+    return parteNodo(0, QTransform(), punto, ritocchi, tempo);
+}
+
+int DocumentoFilmato::parteNodo(int indice, const QTransform &genitore, QPointF punto,
+                                const Ritocchi &ritocchi, qreal tempo) const {
+    const Nodo &nodo = m_nodi.at(indice);
+    if (!nodoVisibile(nodo, ritocchi))
+        return 0;
+    const QTransform mondo = trasformazioneAl(nodo, tempo) * genitore;
+    for (auto figlio = nodo.figli.crbegin(); figlio != nodo.figli.crend(); ++figlio) {
+        if (const int parte = parteNodo(*figlio, mondo, punto, ritocchi, tempo))
+            return parte;
+    }
+    if (nodo.forma < 0 || nodo.parte == 0 || !mondo.isInvertible())
+        return 0;
+    const Forma &forma = m_forme.at(nodo.forma);
+    const QPointF locale = mondo.inverted().map(punto);
+    const bool dentro = forma.riempimento.isValid() && forma.percorso.contains(locale);
+    const bool sulBordo = !forma.tratto.isEmpty() && forma.tratto.contains(locale);
+    return dentro || sulBordo ? nodo.parte : 0;
+}
+
+QRectF DocumentoFilmato::calcolaLimiti(int indice, const QTransform &genitore) {
+    Nodo &nodo = m_nodi[indice];
+    const QTransform mondo = nodo.trasformazione * genitore;
+    QRectF limiti;
+    if (nodo.forma >= 0)
+        limiti = mondo.mapRect(m_forme.at(nodo.forma).limiti);
+    for (const int figlio : nodo.figli)
+        limiti = limiti.united(calcolaLimiti(figlio, mondo));
+    if (nodo.clip >= 0)
+        m_clip[nodo.clip].limiti = m_clip[nodo.clip].limiti.united(limiti);
+    return limiti;
+}
+
+// A fill needs no antialiasing where an opaque outline, drawn after it along
+// the same path, hides its edge; filling without it is many times faster.
+void DocumentoFilmato::segnaBordiCoperti() {
+    struct Posto {
+        int forma;
+        QTransform mondo;
+    };
+    // Nodes come in drawing order, each after its parent.
+    QList<Posto> posti; // the shapes that never move, where they stand
+    QList<QTransform> mondi(m_nodi.size());
+    QList<bool> fermi(m_nodi.size());
+    for (int i = 0; i < m_nodi.size(); ++i) {
+        const Nodo &nodo = m_nodi.at(i);
+        if (i == 0) {
+            mondi[0] = nodo.trasformazione;
+            fermi[0] = nodo.animazioni.isEmpty();
+        }
+        for (const int figlio : nodo.figli) {
+            mondi[figlio] = m_nodi.at(figlio).trasformazione * mondi[i];
+            fermi[figlio] = fermi[i] && m_nodi.at(figlio).animazioni.isEmpty();
+        }
+        if (nodo.forma >= 0 && fermi[i])
+            posti.append({nodo.forma, mondi[i]});
+    }
+    const auto coprente = [](const Forma &f) {
+        return f.contorno.isValid() && f.contorno.alpha() == 255 && f.spessore > 0;
+    };
+    for (int a = 0; a < posti.size(); ++a) {
+        Forma &forma = m_forme[posti[a].forma];
+        if (!forma.riempimento.isValid())
+            continue;
+        forma.bordoCoperto = coprente(forma);
+        for (int b = a + 1; b < posti.size() && !forma.bordoCoperto; ++b) {
+            const Forma &sopra = m_forme.at(posti[b].forma);
+            forma.bordoCoperto = coprente(sopra) && posti[b].mondo == posti[a].mondo &&
+                                 sopra.percorso == forma.percorso;
+        }
+    }
+}
+
+void DocumentoFilmato::concludi() {
+    segnaBordiCoperti();
+    if (!m_nodi.isEmpty())
+        calcolaLimiti(0, QTransform());
+    m_durata = 0;
+    for (const Nodo &nodo : m_nodi) {
+        for (const AnimazioneFilmato &a : nodo.animazioni) {
+            m_animato = true;
+            m_durata = qMax(m_durata, a.fine());
+        }
+    }
+}
