@@ -38,6 +38,7 @@ public:
     static QString TrovaSenzaMaiuscole(const QString &cartella, const QString &nome);
 
     // Entries of cartella whose names end with estensione (".ini"), without
-    // regard to case, in the order the file system lists them; folders too.
+    // regard to case, folders too, sorted by name without regard to case (the
+    // order the system the program came from lists them in).
     static QStringList Elenca(const QString &cartella, const QString &estensione);
 };

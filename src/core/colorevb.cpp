@@ -7,6 +7,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// 0x00BBGGRR: red in the low byte.
+QColor daBGR(quint32 v)
+{
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+} // namespace
+
 qint32 ColoreVB::Intero(double valore)
 {
     const double arrotondato = std::nearbyint(valore);
@@ -21,29 +31,34 @@ qint32 ColoreVB::Intero(double valore)
 
 QColor ColoreVB::InQColor(double valore)
 {
+    const quint32 v = quint32(Intero(valore));
+    if (!(v & 0x80000000u))
+        return daBGR(v);
+    // Without a graphical application there is no system palette to ask.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return InQColor(valore, QPalette(QColor(0xF0, 0xF0, 0xF0)));
     return InQColor(valore, QGuiApplication::palette());
 }
 
 QColor ColoreVB::InQColor(double valore, const QPalette &tavolozza)
 {
     const quint32 v = quint32(Intero(valore));
-    if (v & 0x80000000u) {
-        switch (v & 0xFFu) {
-        case 0x0F:
-            return tavolozza.color(QPalette::Button);
-        case 0x12:
-            return tavolozza.color(QPalette::ButtonText);
-        case 0x05:
-            return tavolozza.color(QPalette::Base);
-        case 0x08:
-            return tavolozza.color(QPalette::Text);
-        case 0x0D:
-            return tavolozza.color(QPalette::Highlight);
-        default:
-            return tavolozza.color(QPalette::Window);
-        }
+    if (!(v & 0x80000000u))
+        return daBGR(v);
+    switch (v & 0xFFu) {
+    case 0x0F:
+        return tavolozza.color(QPalette::Button);
+    case 0x12:
+        return tavolozza.color(QPalette::ButtonText);
+    case 0x05:
+        return tavolozza.color(QPalette::Base);
+    case 0x08:
+        return tavolozza.color(QPalette::Text);
+    case 0x0D:
+        return tavolozza.color(QPalette::Highlight);
+    default:
+        return tavolozza.color(QPalette::Window);
     }
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
 double ColoreVB::DaQColor(const QColor &colore)

@@ -16,7 +16,8 @@ public:
     static qint32 Intero(double valore);
 
     // The colour on screen; system colours come from the palette (the
-    // application's when none is given).
+    // application's when none is given, a plain light one without a
+    // graphical application).
     static QColor InQColor(double valore);
     static QColor InQColor(double valore, const QPalette &tavolozza);
     static double DaQColor(const QColor &colore);

@@ -1,15 +1,21 @@
 #include "fileini.h"
 
 #include "ansi.h"
+#include "cartelle.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -22,11 +28,21 @@ QString senzaSpazi(QStringView s)
     return s.trimmed().toString();
 }
 
+// What a file looked like on disk when it was parsed.
+struct Impronta {
+    qint64 dimensione = -1;
+    qint64 secondi = 0;
+    qint64 nanosecondi = 0;
+    quint64 inode = 0;
+    quint64 dispositivo = 0;
+
+    bool operator==(const Impronta &altra) const = default;
+};
+
 // A parsed file: either the profile form (sections of keys) or the line scan
 // form (the raw lines, sorted, to find the first line with a given start).
 struct FileAnalizzato {
-    qint64 dimensione = -1;
-    QDateTime modificato;
+    Impronta impronta;
     bool grande = false;
     QHash<QString, QHash<QString, QString>> sezioni; // lower-case names
     QByteArray contenuto;
@@ -107,16 +123,33 @@ Memoria &memoria()
     return m;
 }
 
+// What tells one version of a file from another, read with a single system
+// call: besides size and modification time, the file's identity, which a
+// file replaced by renaming another over it does not keep.
+std::optional<Impronta> impronta(const QString &percorso)
+{
+#ifdef Q_OS_UNIX
+    struct stat s;
+    if (percorso.isEmpty() || ::stat(QFile::encodeName(percorso).constData(), &s) != 0 ||
+        !S_ISREG(s.st_mode))
+        return std::nullopt;
+    return Impronta{qint64(s.st_size), qint64(s.st_mtim.tv_sec), qint64(s.st_mtim.tv_nsec),
+                    quint64(s.st_ino), quint64(s.st_dev)};
+#else
+    const QFileInfo info(percorso);
+    if (percorso.isEmpty() || !info.isFile())
+        return std::nullopt;
+    return Impronta{info.size(), info.lastModified().toMSecsSinceEpoch(), 0, 0, 0};
+#endif
+}
+
 std::shared_ptr<const FileAnalizzato> apri(const QString &percorso)
 {
-    const QFileInfo info(percorso);
-    if (!info.isFile())
+    const std::optional<Impronta> adesso = impronta(percorso);
+    if (!adesso)
         return nullptr;
-    const qint64 dimensione = info.size();
-    const QDateTime modificato = info.lastModified();
     const auto trovato = memoria().constFind(percorso);
-    if (trovato != memoria().constEnd() && (*trovato)->dimensione == dimensione &&
-        (*trovato)->modificato == modificato)
+    if (trovato != memoria().constEnd() && (*trovato)->impronta == *adesso)
         return *trovato;
 
     QByteArray byte;
@@ -126,8 +159,7 @@ std::shared_ptr<const FileAnalizzato> apri(const QString &percorso)
         return nullptr;
     }
     auto f = std::make_shared<FileAnalizzato>();
-    f->dimensione = dimensione;
-    f->modificato = modificato;
+    f->impronta = *adesso;
     f->grande = byte.size() > FileIni::LimiteProfilo;
     if (f->grande)
         analizzaRighe(*f, byte);
@@ -135,6 +167,33 @@ std::shared_ptr<const FileAnalizzato> apri(const QString &percorso)
         analizzaProfilo(*f, byte);
     memoria().insert(percorso, f);
     return f;
+}
+
+// The name under which a file was last found without regard to case.
+QHash<QString, QString> &nomiTrovati()
+{
+    static QHash<QString, QString> n;
+    return n;
+}
+
+// The file named nome in cartella: the exact name when it exists, else the
+// entry whose name differs only in case.
+std::shared_ptr<const FileAnalizzato> apriSenzaMaiuscole(const QString &cartella,
+                                                         const QString &nome)
+{
+    const QString esatto = cartella + nome;
+    if (auto f = apri(esatto))
+        return f;
+    const auto noto = nomiTrovati().constFind(esatto);
+    if (noto != nomiTrovati().constEnd()) {
+        if (auto f = apri(*noto))
+            return f;
+    }
+    const QString trovato = Cartelle::TrovaSenzaMaiuscole(cartella, nome);
+    if (trovato == esatto)
+        return nullptr;
+    nomiTrovati().insert(esatto, trovato);
+    return apri(trovato);
 }
 
 QString cercaRiga(const FileAnalizzato &f, const QString &chiave, bool *ok)
@@ -160,14 +219,10 @@ QString cercaRiga(const FileAnalizzato &f, const QString &chiave, bool *ok)
     return Ansi::Decodifica(dopo.sliced(1, dopo.size() - 2));
 }
 
-} // namespace
-
-QString FileIni::MLSLeggiIni(const QString &file, const QString &sezione, const QString &chiave,
-                             bool *ok)
+QString cerca(const FileAnalizzato *f, const QString &sezione, const QString &chiave, bool *ok)
 {
     bool trovato = false;
     QString valore;
-    const auto f = apri(file);
     if (f && f->grande) {
         trovato = true;
         valore = cercaRiga(*f, chiave, &trovato);
@@ -183,6 +238,28 @@ QString FileIni::MLSLeggiIni(const QString &file, const QString &sezione, const 
     if (ok)
         *ok = trovato;
     return valore;
+}
+
+// Writes the file and forgets its parsed form: a rewrite within the
+// resolution of the file system's clock can keep both size and time.
+bool scriviEDimentica(const QString &percorso, const QStringList &righe, QString *errore)
+{
+    memoria().remove(percorso);
+    return Ansi::ScriviRighe(percorso, righe, errore);
+}
+
+} // namespace
+
+QString FileIni::MLSLeggiIni(const QString &file, const QString &sezione, const QString &chiave,
+                             bool *ok)
+{
+    return cerca(apri(file).get(), sezione, chiave, ok);
+}
+
+QString FileIni::LeggiSenzaMaiuscole(const QString &cartella, const QString &nome,
+                                     const QString &sezione, const QString &chiave, bool *ok)
+{
+    return cerca(apriSenzaMaiuscole(cartella, nome).get(), sezione, chiave, ok);
 }
 
 bool FileIni::MLSScriviIni(const QString &file, const QString &sezione, const QString &chiave,
@@ -211,7 +288,7 @@ bool FileIni::MLSScriviIni(const QString &file, const QString &sezione, const QS
         if (inizioSezione >= 0 && uguale > 0 &&
             r.left(uguale).trimmed().compare(chiave, Qt::CaseInsensitive) == 0) {
             righe[i] = nuova;
-            return Ansi::ScriviRighe(file, righe, errore);
+            return scriviEDimentica(file, righe, errore);
         }
     }
     if (inizioSezione < 0) {
@@ -223,10 +300,11 @@ bool FileIni::MLSScriviIni(const QString &file, const QString &sezione, const QS
             --dove;
         righe.insert(dove, nuova);
     }
-    return Ansi::ScriviRighe(file, righe, errore);
+    return scriviEDimentica(file, righe, errore);
 }
 
 void FileIni::SvuotaMemoria()
 {
     memoria().clear();
+    nomiTrovati().clear();
 }

@@ -12,8 +12,9 @@
 // that starts with the key (case-sensitive) answers, and the value is what
 // follows the key and "=" without its first and last character.
 //
-// Parsed files are kept in memory, but every lookup checks the file's size
-// and modification time first, so a changed file is read again.
+// Parsed files are kept in memory, but every lookup checks the file's size,
+// modification time and identity first, so a changed or replaced file is
+// read again.
 class FileIni final {
 public:
     static constexpr qint64 LimiteProfilo = 64000;
@@ -23,6 +24,12 @@ public:
     // key is missing (or malformed in a large file).
     static QString MLSLeggiIni(const QString &file, const QString &sezione, const QString &chiave,
                                bool *ok = nullptr);
+
+    // The same for the file named nome in cartella, found without regard to
+    // case when no file has exactly that name.
+    static QString LeggiSenzaMaiuscole(const QString &cartella, const QString &nome,
+                                       const QString &sezione, const QString &chiave,
+                                       bool *ok = nullptr);
 
     // Writes one value, keeping every other line of the file; creates the
     // file or the section when missing.

@@ -37,7 +37,8 @@ QString Lingua::Testo(const QString &chiave)
         linguaCorrente = LinguaImpostata();
     if (linguaCorrente.isEmpty())
         return QString();
-    return FileIni::MLSLeggiIni(FileLingua(), u"Strings"_s, chiave);
+    return FileIni::LeggiSenzaMaiuscole(Cartelle::CartellaLingue(), linguaCorrente + u".lng"_s,
+                                        u"Strings"_s, chiave);
 }
 
 QString Lingua::Testo(int chiave)
@@ -47,12 +48,14 @@ QString Lingua::Testo(int chiave)
 
 QString Lingua::TestoControllo(const QString &sezione, const QString &chiave, bool *ok)
 {
-    return FileIni::MLSLeggiIni(FileLingua(), sezione, chiave, ok);
+    return FileIni::LeggiSenzaMaiuscole(Cartelle::CartellaLingue(), linguaCorrente + u".lng"_s,
+                                        sezione, chiave, ok);
 }
 
 QString Lingua::LinguaImpostata()
 {
-    return FileIni::MLSLeggiIni(FileImpostazioneLingua(), u"Language"_s, u"CurrentLanguage"_s);
+    return FileIni::LeggiSenzaMaiuscole(Cartelle::CartellaLingue(), u"LangSetting.ini"_s,
+                                        u"Language"_s, u"CurrentLanguage"_s);
 }
 
 bool Lingua::ScriviLinguaImpostata(const QString &nome, QString *errore)

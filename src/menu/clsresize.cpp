@@ -23,6 +23,14 @@ int intero(double v)
     return int(std::lround(v));
 }
 
+// A control that has a place on the window: timers and menu items have none,
+// and a menu (a popup window of its own) places itself when it opens.
+QWidget *conPosto(QObject *controllo)
+{
+    auto *w = qobject_cast<QWidget *>(controllo);
+    return w && !w->isWindow() ? w : nullptr;
+}
+
 } // namespace
 
 clsResize *clsResize::Ridimensiona()
@@ -46,14 +54,14 @@ void clsResize::StoreControlPositions()
 {
     if (!sorgente)
         return;
-    if (sorgente->layout())
-        sorgente->layout()->activate();
+    // The inner area as it stands: before the window was ever laid out, its
+    // design size (the menu bar is not taken from it yet).
     larghezza = sorgente->Area()->width();
     altezza = sorgente->Area()->height();
     ControlPositions.clear();
     for (const QPointer<QObject> &c : sorgente->Controlli()) {
         ControlPosition p{c, {}};
-        if (auto *w = qobject_cast<QWidget *>(c.data())) {
+        if (const QWidget *w = conPosto(c.data())) {
             const QRect g = w->geometry();
             p.posizione = {g.x(), g.y(), g.width(), g.height()};
         }
@@ -86,8 +94,7 @@ void clsResize::ResizeControls()
         StoreControlPositions();
         return;
     }
-    if (sorgente->layout())
-        sorgente->layout()->activate();
+    AggiornaArea();
     if (larghezza <= 0 || altezza <= 0)
         return;
     const double yFactor = double(sorgente->Area()->height()) / altezza;
@@ -98,11 +105,22 @@ void clsResize::ResizeControls()
     sorgente->setUpdatesEnabled(true);
 }
 
+// A window that is not on screen gets no layout events: lay out its inner
+// area for its current size now.
+void clsResize::AggiornaArea()
+{
+    QLayout *disposizione = sorgente->layout();
+    if (!disposizione || sorgente->isVisible())
+        return;
+    disposizione->invalidate();
+    disposizione->activate();
+}
+
 void clsResize::Applica(const ControlPosition &p, double xFactor, double yFactor)
 {
-    auto *w = qobject_cast<QWidget *>(p.Control.data());
+    QWidget *w = conPosto(p.Control.data());
     if (!w)
-        return; // timers and menu items have no place
+        return; // recorded as zeros, skipped
     const auto nuovi =
         GeometriaRidimensiona::Scala(p.posizione, ApplicaTesti::Tag(w), xFactor, yFactor);
     QRect g = w->geometry();

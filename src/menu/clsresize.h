@@ -44,6 +44,7 @@ private:
     };
 
     void StoreControlPositions();
+    void AggiornaArea();
     static void Applica(const ControlPosition &p, double xFactor, double yFactor);
 
     QPointer<Finestra> sorgente;

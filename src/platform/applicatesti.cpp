@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -102,11 +103,18 @@ void ApplicaTesti::MLSApplicaTesti(Finestra *finestra)
     if (!finestra->windowTitle().isEmpty())
         finestra->setWindowTitle(Lingua::TestoControllo(sezione, sezione + u".Caption"_s));
     finestra->setProperty("Tag", Lingua::TestoControllo(sezione, sezione + u".Tag"_s));
-    const auto controlli = finestra->Controlli(); // a handler may run in between
+    // Pending events run after every control, so a handler may run in
+    // between; the window is repainted once, at the end.
+    const QPointer<Finestra> guardia(finestra);
+    const bool ridisegna = finestra->updatesEnabled();
+    finestra->setUpdatesEnabled(false);
+    const auto controlli = finestra->Controlli();
     for (const QPointer<QObject> &controllo : controlli) {
         if (!controllo)
             continue;
         applicaControllo(controllo, sezione);
         QCoreApplication::processEvents();
     }
+    if (guardia && ridisegna)
+        guardia->setUpdatesEnabled(true);
 }

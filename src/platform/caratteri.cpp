@@ -52,5 +52,5 @@ QString Caratteri::TestoMessaggio()
     const QStringList righe = credito.split(u'\n');
     const QString autore = righe.value(0).trimmed();
     const QString contatto = righe.value(1).trimmed();
-    return Testo(u"0006"_s) + u"\n -----------------------  \n"_s + autore + u"\n "_s + contatto;
+    return Testo(u"0006"_s) + u"\n ----------------------- \n"_s + autore + u"\n "_s + contatto;
 }

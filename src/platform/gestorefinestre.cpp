@@ -2,6 +2,7 @@
 
 #include "finestra.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QLoggingCategory>
 
@@ -20,6 +21,27 @@ QList<QPointer<Finestra>> &caricate()
     static QList<QPointer<Finestra>> c;
     return c;
 }
+
+// Ends the wait for a modal window when the window hides itself, as well as
+// when it is unloaded.
+class FineAttesaModale final : public QObject {
+    Q_DISABLE_COPY_MOVE(FineAttesaModale)
+
+public:
+    explicit FineAttesaModale(QEventLoop *ciclo) : ciclo(ciclo) {}
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        // A spontaneous hide is the system minimising the window.
+        if (evento->type() == QEvent::Hide && !evento->spontaneous())
+            ciclo->quit();
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QEventLoop *ciclo;
+};
 
 void pulisci()
 {
@@ -62,20 +84,26 @@ Finestra *GestoreFinestre::Mostra(const QString &nome)
 
 void GestoreFinestre::MostraModale(const QString &nome, Finestra *proprietario)
 {
+    // The owner may be unloaded while the modal window is open.
+    const QPointer<Finestra> chiamante(proprietario);
     Finestra *f = carica(nome);
     if (!f)
         return;
     QPointer<Finestra> guardia(f);
     f->setWindowModality(Qt::ApplicationModal);
     QEventLoop ciclo;
+    FineAttesaModale fine(&ciclo);
+    f->installEventFilter(&fine);
     QObject::connect(f, &Finestra::Scaricata, &ciclo, &QEventLoop::quit);
     QObject::connect(f, &QObject::destroyed, &ciclo, &QEventLoop::quit);
     f->show();
     Attiva(f);
-    if (guardia)
+    if (guardia && f->isVisible())
         ciclo.exec(QEventLoop::DialogExec);
-    if (proprietario)
-        Attiva(proprietario);
+    if (guardia)
+        f->removeEventFilter(&fine);
+    if (chiamante)
+        Attiva(chiamante);
 }
 
 void GestoreFinestre::Scarica(Finestra *finestra)

@@ -24,7 +24,8 @@ public:
     static Finestra *Mostra(const QString &nome);
 
     // Shows the window modally over proprietario and waits until it is
-    // closed; then proprietario's activation runs again.
+    // unloaded, closed or hidden; then proprietario's activation runs again
+    // (unless proprietario was unloaded meanwhile).
     static void MostraModale(const QString &nome, Finestra *proprietario);
 
     // Hides and destroys the window.
