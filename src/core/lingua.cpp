@@ -9,6 +9,18 @@ namespace {
 
 QString linguaCorrente;
 
+const QString nomeImpostazione = u"LangSetting.ini"_s;
+
+// An installed program cannot write beside itself: the language chosen is then
+// kept in the user's settings folder, and that copy wins once it exists.
+QString cartellaImpostazioneLingua()
+{
+    const QString copiaUtente = Cartelle::CartellaImpostazioni();
+    if (Cartelle::FileEsiste(copiaUtente + nomeImpostazione))
+        return copiaUtente;
+    return Cartelle::CartellaLingue();
+}
+
 } // namespace
 
 QString Lingua::LinguaCorrente()
@@ -28,7 +40,7 @@ QString Lingua::FileLingua()
 
 QString Lingua::FileImpostazioneLingua()
 {
-    return Cartelle::TrovaSenzaMaiuscole(Cartelle::CartellaLingue(), u"LangSetting.ini"_s);
+    return Cartelle::TrovaSenzaMaiuscole(cartellaImpostazioneLingua(), nomeImpostazione);
 }
 
 QString Lingua::Testo(const QString &chiave)
@@ -54,14 +66,19 @@ QString Lingua::TestoControllo(const QString &sezione, const QString &chiave, bo
 
 QString Lingua::LinguaImpostata()
 {
-    return FileIni::LeggiSenzaMaiuscole(Cartelle::CartellaLingue(), u"LangSetting.ini"_s,
+    return FileIni::LeggiSenzaMaiuscole(cartellaImpostazioneLingua(), nomeImpostazione,
                                         u"Language"_s, u"CurrentLanguage"_s);
 }
 
 bool Lingua::ScriviLinguaImpostata(const QString &nome, QString *errore)
 {
-    return FileIni::MLSScriviIni(FileImpostazioneLingua(), u"Language"_s, u"CurrentLanguage"_s,
-                                 nome, errore);
+    if (FileIni::MLSScriviIni(FileImpostazioneLingua(), u"Language"_s, u"CurrentLanguage"_s, nome,
+                              errore))
+        return true;
+    const QString copiaUtente = Cartelle::CartellaImpostazioni() + nomeImpostazione;
+    if (!Cartelle::CartellaEsiste(Cartelle::CartellaImpostazioni()))
+        return false;
+    return FileIni::MLSScriviIni(copiaUtente, u"Language"_s, u"CurrentLanguage"_s, nome, errore);
 }
 
 QStringList Lingua::ElencoLingue()

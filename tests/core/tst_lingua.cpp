@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +62,7 @@ class TestLingua : public QObject {
     void etichette();
     void elencoLingue();
     void scriviLinguaImpostata_vistaSubito();
+    void scriviLinguaImpostata_cartellaNonScrivibile_copiaUtente();
 
   private:
     QTemporaryDir *casa = nullptr;
@@ -206,6 +208,23 @@ void TestLingua::scriviLinguaImpostata_vistaSubito() {
     QCOMPARE(Lingua::LinguaImpostata(), u"Deutsch"_s);
     QVERIFY(Lingua::ScriviLinguaImpostata(u"Italian"_s, &errore));
     QCOMPARE(Lingua::LinguaImpostata(), u"Italian"_s);
+}
+
+
+// An installed program cannot write beside itself: the choice goes to the
+// user's settings folder and is read from there from then on.
+void TestLingua::scriviLinguaImpostata_cartellaNonScrivibile_copiaUtente() {
+    QVERIFY(QDir().mkpath(lingue + u"LangSetting.ini"_s)); // cannot be written over
+    QVERIFY(QDir().mkpath(Cartelle::CartellaImpostazioni()));
+    QVERIFY(scrivi(lingue + u"English.lng"_s, "[Strings]\r\n0004=\"Right\"\r\n"));
+
+    QVERIFY(Lingua::ScriviLinguaImpostata(u"English"_s));
+    QVERIFY(QFileInfo(Cartelle::CartellaImpostazioni() + u"LangSetting.ini"_s).isFile());
+    QCOMPARE(Lingua::LinguaImpostata(), u"English"_s);
+    QCOMPARE(Lingua::Testo(u"0004"_s), u"Right"_s);
+
+    QVERIFY(Lingua::ScriviLinguaImpostata(u"Italiano"_s));
+    QCOMPARE(Lingua::LinguaImpostata(), u"Italiano"_s);
 }
 
 QTEST_GUILESS_MAIN(TestLingua)
