@@ -4,7 +4,9 @@
 #include "casuale.h"
 #include "programma.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -16,9 +18,13 @@ namespace {
 
 QString ultimo;
 
+// One player for the whole run, owned by the application so it goes before
+// the application does.
 QSoundEffect &lettore()
 {
-    static QSoundEffect *effetto = new QSoundEffect;
+    static QPointer<QSoundEffect> effetto;
+    if (!effetto)
+        effetto = new QSoundEffect(QCoreApplication::instance());
     return *effetto;
 }
 

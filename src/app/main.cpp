@@ -1,0 +1,26 @@
+#include "avvio.h"
+#include "formes1.h"
+#include "formes2.h"
+#include "formesercizieseguiti.h"
+#include "gestorefinestre.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication applicazione(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmorandi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorandi.Velmorandi"));
+
+    // The windows of the exercises and of the results log; the start window,
+    // the menu and its own windows are registered by the start-up itself.
+    GestoreFinestre::Registra(QStringLiteral("FormEs1"), [] { return new FormEs1; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs2"), [] { return new FormEs2; });
+    GestoreFinestre::Registra(QStringLiteral("FormEserciziEseguiti"),
+                              [] { return new FormEserciziEseguiti; });
+
+    Avvio avvio;
+    if (!avvio.Main())
+        return 0;
+    return QApplication::exec();
+}

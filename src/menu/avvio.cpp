@@ -1,0 +1,195 @@
+#include "avvio.h"
+
+#include "caratteri.h"
+#include "cartelle.h"
+#include "casuale.h"
+#include "clsresize.h"
+#include "formavvio.h"
+#include "forminfo.h"
+#include "formmenu.h"
+#include "gestorefinestre.h"
+#include "lingua.h"
+#include "messaggi.h"
+#include "programma.h"
+#include "tavolozza.h"
+#include "utenti.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcAvvio, "velmorandi.startup")
+
+namespace {
+
+bool cartelleMancanti = false;
+bool carattereRegistrato = false;
+
+// Messages already shown about a settings file that could not be written.
+QSet<QString> &avvisiMostrati()
+{
+    static QSet<QString> avvisi;
+    return avvisi;
+}
+
+// The real end: every window goes at once, without a chance to react, and
+// the event loops stop.
+void fineVera()
+{
+    for (Finestra *f : GestoreFinestre::Caricate())
+        f->hide();
+    QCoreApplication::exit(0);
+}
+
+Avvio::Fine &fine()
+{
+    static Avvio::Fine f = fineVera;
+    return f;
+}
+
+QString tr(const char *testo)
+{
+    return QCoreApplication::translate("Avvio", testo);
+}
+
+} // namespace
+
+bool Avvio::Main(const QString &percorsoBlocco)
+{
+    if (!Acquisisci(percorsoBlocco)) {
+        AvvisaSecondaCopia();
+        return false;
+    }
+    Casuale::InizializzaDallOrologio();
+    PreparaCartelle();
+    CaricaUtentePredefinito();
+    CaricaTesti();
+    RegistraFinestre();
+    MostraFormAvvio();
+    return true;
+}
+
+bool Avvio::Acquisisci(const QString &percorsoBlocco)
+{
+    return istanza.Acquisisci(percorsoBlocco);
+}
+
+void Avvio::AvvisaSecondaCopia()
+{
+    Messaggi::Mostra(nullptr, Testo(u"0001"_s));
+}
+
+bool Avvio::PreparaCartelle()
+{
+    // The data home stands in for a folder that always exists; a new
+    // account may not have it yet.
+    QDir().mkpath(Cartelle::CartellaWindows());
+    QString errore;
+    const bool pronte = Cartelle::PreparaCartelle(&Caratteri::InstallaFont, &errore);
+    cartelleMancanti = !Cartelle::CartellaEsiste(Cartelle::CartellaImpostazioni());
+    if (!pronte) {
+        qCWarning(lcAvvio) << "settings folders not ready:" << errore;
+        QString testo = errore + u"\n\n"_s;
+        testo += cartelleMancanti
+                     ? tr("Velmorandi funziona lo stesso, con le impostazioni predefinite, "
+                          "ma in questa sessione le impostazioni non verranno salvate.")
+                     : tr("Velmorandi funziona lo stesso.");
+        Messaggi::Mostra(nullptr, testo, QString(), QMessageBox::Warning);
+    }
+    return pronte;
+}
+
+void Avvio::CaricaUtentePredefinito()
+{
+    Programma &stato = Programma::Stato();
+    stato.ImpostaUtente(Utenti::Predefinito, u".INI"_s);
+    stato.LeggiImpostazioni();
+}
+
+void Avvio::CaricaTesti()
+{
+    Tavolozza::ImpostaTavolozza();
+    Programma::Stato().CaricaTesti();
+    Programma::Stato().CaricaEtichette();
+}
+
+void Avvio::RegistraFinestre()
+{
+    GestoreFinestre::Registra(FormAvvio::NomeFinestra, [] { return new FormAvvio; });
+    GestoreFinestre::Registra(FormMenu::NomeFinestra, [] {
+        RegistraCarattere();
+        return new FormMenu;
+    });
+    GestoreFinestre::Registra(FormInfo::NomeFinestra, [] { return new FormInfo; });
+}
+
+// Registering the font costs as much as the rest of the start window, which
+// does not use it: it is done when the main menu, the first window that may
+// write in it, is first made.
+void Avvio::RegistraCarattere()
+{
+    if (carattereRegistrato)
+        return;
+    carattereRegistrato = true;
+    Caratteri::RegistraFont();
+}
+
+void Avvio::MostraFormAvvio()
+{
+    QGuiApplication::setWindowIcon(
+        QIcon(Cartelle::CartellaApplicazione() + u"immagini/velmorandi.svg"_s));
+    GestoreFinestre::Mostra(FormAvvio::NomeFinestra);
+}
+
+bool Avvio::SalvataggioPossibile()
+{
+    return !cartelleMancanti;
+}
+
+bool Avvio::SalvaImpostazioni(QWidget *finestra)
+{
+    Programma &stato = Programma::Stato();
+    if (!SalvataggioPossibile()) {
+        qCInfo(lcAvvio) << "settings not saved: the settings folder is missing";
+        return false;
+    }
+    QString errore;
+    if (stato.SalvaImpostazioni(&errore))
+        return true;
+    qCWarning(lcAvvio) << "settings not saved:" << errore;
+    const QString chiave = stato.PercorsoImpostazioni + u'\n' + errore;
+    if (!avvisiMostrati().contains(chiave)) {
+        avvisiMostrati().insert(chiave);
+        Messaggi::Mostra(
+            finestra,
+            tr("Le impostazioni di \"%1\" non sono state salvate.").arg(stato.NomeUtente) +
+                u"\n\n"_s + errore,
+            QString(), QMessageBox::Warning);
+    }
+    return false;
+}
+
+void Avvio::TerminaProgramma(QWidget *finestra)
+{
+    SalvaImpostazioni(finestra);
+    clsResize::Rilascia();
+    fine()();
+}
+
+void Avvio::ImpostaFine(Fine f)
+{
+    fine() = f ? std::move(f) : Fine(fineVera);
+}
+
+void Avvio::Azzera()
+{
+    cartelleMancanti = false;
+    carattereRegistrato = false;
+    avvisiMostrati().clear();
+}

@@ -1,0 +1,160 @@
+#include "formavvio.h"
+
+#include "applicatesti.h"
+#include "cartelle.h"
+#include "clsresize.h"
+#include "gestorefinestre.h"
+#include "immagine.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Design size of the inner area, in twips.
+constexpr int Larghezza = 12000;
+constexpr int Altezza = 7500;
+
+const QColor ColoreFinestra(0, 0, 160);
+const QColor ColoreTitolo(13, 42, 107);
+
+QLabel *etichetta(QLabel *l, const QString &testo)
+{
+    l->setText(testo);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ColoreTitolo);
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+FormAvvio::FormAvvio(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezza, parent)
+{
+    setWindowTitle(u"Velmorandi"_s);
+    ImpostaSfondo(ColoreFinestra);
+
+    titolo = etichetta(Crea<QLabel>(u"Label2"_s, 600, 300, 10800, 1500, 0), u"Lodrine"_s);
+    sottotitolo = etichetta(Crea<QLabel>(u"Label2"_s, 600, 1800, 10800, 900, 1), u"02/10/2005"_s);
+
+    immagine = Crea<Immagine>(u"Image1"_s, 2700, 2850, 6600, 3150);
+    immagine->CaricaImmagine(Cartelle::CartellaApplicazione() + u"immagini/avvio.svg"_s);
+
+    pulsante = Crea<QPushButton>(u"Command1"_s, 4800, 6150, 2400, 1050);
+    pulsante->setIcon(QIcon(Cartelle::CartellaApplicazione() + u"immagini/pulsante-avvio.svg"_s));
+    pulsante->setAutoDefault(true); // Enter presses it, as Space does
+    pulsante->setCursor(Qt::PointingHandCursor);
+    pulsante->setStyleSheet(
+        u"QPushButton { background: rgba(255, 255, 255, 235); border: 3px solid #0d2a6b;"
+        " border-radius: 18px; }"
+        "QPushButton:hover { background: white; }"
+        "QPushButton:focus { border: 6px solid #ffc107; }"
+        "QPushButton:pressed { background: #ffe082; }"_s);
+    connect(pulsante, &QPushButton::clicked, this, &FormAvvio::Command1_Click);
+
+    ImpostaCaratteri();
+}
+
+// Fonts keep their size when the window is resized, so they are chosen for
+// the screen the window will fill.
+void FormAvvio::ImpostaCaratteri()
+{
+    const QScreen *schermo = QGuiApplication::primaryScreen();
+    const int alto = schermo ? schermo->geometry().height() : 768;
+    QFont grande = titolo->font();
+    grande.setPixelSize(std::max(24, alto / 9));
+    grande.setBold(true);
+    titolo->setFont(grande);
+    QFont medio = sottotitolo->font();
+    medio.setPixelSize(std::max(14, alto / 26));
+    sottotitolo->setFont(medio);
+}
+
+void FormAvvio::Form_Load()
+{
+    ApplicaTesti::MLSApplicaTesti(this);
+    clsResize::Lega(this);
+    // The window is shown full screen right away, rather than at the
+    // resizer's 75 % first: one size less for the window system to settle
+    // before the first frame.
+    SchermoIntero();
+}
+
+void FormAvvio::Form_Activate()
+{
+    SchermoIntero();
+    DisegnaSfondo();
+    pulsante->setFocus();
+}
+
+void FormAvvio::Form_Resize()
+{
+    if (auto *r = clsResize::Ridimensiona())
+        r->ResizeControls();
+    if (!pulsante)
+        return;
+    const int lato = std::min(pulsante->width(), pulsante->height()) * 3 / 4;
+    pulsante->setIconSize(QSize(lato * 2, lato));
+    // The picture is drawn for the window's size; a window that changes size
+    // after its activation gets it again at the new size.
+    if (!sfondo.isEmpty() && sfondo != Area()->size())
+        DisegnaSfondo();
+}
+
+void FormAvvio::Command1_Click()
+{
+    GestoreFinestre::Mostra(u"FormMenu"_s);
+    GestoreFinestre::Scarica(this);
+}
+
+void FormAvvio::DisegnaSfumatura(QPainter &painter, const QSize &dimensione, const QColor &colore,
+                                 const QRect &zona)
+{
+    const int larghezza = dimensione.width();
+    const double unita = dimensione.height() / 256.0;
+    painter.fillRect(QRect(QPoint(0, 0), dimensione).intersected(zona), colore);
+    // Band i runs from height i - 1 to height i; band 0 lies above the window.
+    for (int i = 1; i <= 255; ++i) {
+        const int da = int(std::lround((i - 1) * unita));
+        const int a = int(std::lround(i * unita));
+        const QRect banda = QRect(0, da, larghezza, a - da).intersected(zona);
+        if (!banda.isEmpty())
+            painter.fillRect(banda, QColor(255 - i, 255 - i, 255));
+    }
+}
+
+QImage FormAvvio::Sfumatura(const QSize &dimensione, const QColor &colore)
+{
+    QImage immagine(dimensione, QImage::Format_RGB32);
+    QPainter painter(&immagine);
+    DisegnaSfumatura(painter, dimensione, colore, immagine.rect());
+    return immagine;
+}
+
+// The picture is kept as its size: drawing the bands again on every paint
+// costs less than keeping a screen-sized image, and gives the same pixels.
+void FormAvvio::DisegnaSfondo()
+{
+    sfondo = Area()->size();
+    Area()->update();
+}
+
+bool FormAvvio::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == Area() && evento->type() == QEvent::Paint && !sfondo.isEmpty()) {
+        QPainter painter(Area());
+        DisegnaSfumatura(painter, sfondo, Sfondo(), static_cast<QPaintEvent *>(evento)->rect());
+    }
+    return Finestra::eventFilter(oggetto, evento);
+}
