@@ -12,7 +12,7 @@ packages=(
   libqt6svg6
   xvfb xauth cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   python3 python3-fonttools python3-brotli espeak-ng sox fonts-ecolier-court
-  npm fontconfig fonts-dejavu-core appstream desktop-file-utils
+  fontconfig fonts-dejavu-core appstream desktop-file-utils
 )
 
 install_packages() {
@@ -28,10 +28,22 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# npm fetches the school cursive the font is made from. Machines whose Node.js
+# brings its own npm have it already; elsewhere Debian's package is tried, and
+# without it the build falls back to Debian's fonts-ecolier-court.
+install_npm() {
+  command -v npm >/dev/null 2>&1 && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm ||
+    echo "npm is not available: the font is made from fonts-ecolier-court" >&2
+}
+
 build() {
   cmake -S "$VELMORANDI_ROOT" -B "$VELMORANDI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$VELMORANDI_BUILD" --parallel "$(nproc)"
 }
 
 install_packages
+install_npm
 build
