@@ -5,6 +5,7 @@
 #include "casuale.h"
 #include "clsresize.h"
 #include "formavvio.h"
+#include "formconfigura.h"
 #include "forminfo.h"
 #include "formmenu.h"
 #include "gestorefinestre.h"
@@ -127,6 +128,7 @@ void Avvio::RegistraFinestre()
         return new FormMenu;
     });
     GestoreFinestre::Registra(FormInfo::NomeFinestra, [] { return new FormInfo; });
+    GestoreFinestre::Registra(FormConfigura::NomeFinestra, [] { return new FormConfigura; });
 }
 
 // Registering the font costs as much as the rest of the start window, which

@@ -393,18 +393,20 @@ class TestFormMenu : public QObject {
     {
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("finestra");
-        QTest::newRow("about") << u"mnuAbout"_s << u"FormInfo"_s;
-        QTest::newRow("configuration") << u"mnuConfigura"_s << u"FormConfigura"_s;
-        QTest::newRow("results") << u"mnuEserciziEseguiti"_s << u"FormEserciziEseguiti"_s;
+        QTest::addColumn<bool>("delMenu"); // registered by the start-up with the menu
+        QTest::newRow("about") << u"mnuAbout"_s << u"FormInfo"_s << true;
+        QTest::newRow("configuration") << u"mnuConfigura"_s << u"FormConfigura"_s << true;
+        QTest::newRow("results") << u"mnuEserciziEseguiti"_s << u"FormEserciziEseguiti"_s << false;
     }
     void finestreDelMenu()
     {
         QFETCH(QString, voce);
         QFETCH(QString, finestra);
+        QFETCH(bool, delMenu);
         for (bool esiste : {false, true}) {
             if (esiste && !GestoreFinestre::Caricata(FormMenu::NomeFinestra))
                 MostraMenu();
-            if (esiste && finestra != u"FormInfo"_s)
+            if (esiste && !delMenu)
                 GestoreFinestre::Registra(finestra,
                                           [finestra] { return new FinestraDiProva(finestra); });
             FormMenu *menu = MostraMenu();
@@ -412,7 +414,7 @@ class TestFormMenu : public QObject {
             QVERIFY(azione);
             azione->trigger();
             const bool aperta = GestoreFinestre::Caricata(finestra);
-            QCOMPARE(aperta, esiste || finestra == u"FormInfo"_s);
+            QCOMPARE(aperta, esiste || delMenu);
             QCOMPARE(bool(GestoreFinestre::Caricata(FormMenu::NomeFinestra)), !aperta);
             if (!aperta) {
                 QVERIFY(menu->isEnabled());
