@@ -30,17 +30,20 @@ const QStringList colori = {u"00FF00"_s, u"FF0000"_s, u"0000FF"_s, u"FFFF00"_s};
 const QStringList interni = {u"comignolo.interno"_s, u"tetto.interno"_s, u"pareti.interno"_s,
                              u"finestre.interno"_s,  u"porta.interno"_s, u"gradino.interno"_s};
 
-void riporta(const char *cosa, double valore, const char *unita, double limite) {
+void riporta(const char *cosa, double valore, const char *unita, double limite)
+{
     std::printf("%-58s %10.2f %s   (limit %.0f %s)\n", cosa, valore, unita, limite, unita);
 }
 
-void dipingi(FilmatoLodrina &f, const QString &clip, const QString &colore) {
+void dipingi(FilmatoLodrina &f, const QString &clip, const QString &colore)
+{
     f.SetVariable(u"QualeOggetto"_s, clip);
     f.SetVariable(u"TestoColore.QualeColore"_s, colore);
 }
 
 // A house as the exercises paint it.
-void preparaCasa(FilmatoLodrina &f, int seme) {
+void preparaCasa(FilmatoLodrina &f, int seme)
+{
     f.setMovie(casa);
     f.setBGColor(u"FFFFCC"_s);
     for (int p = 0; p < 6; ++p)
@@ -49,7 +52,8 @@ void preparaCasa(FilmatoLodrina &f, int seme) {
     f.TSetProperty(u"nuvole"_s, 7, seme % 3 ? u"1"_s : u"0"_s);
 }
 
-qint64 memoriaResidente() {
+qint64 memoriaResidente()
+{
     QFile statm(u"/proc/self/statm"_s);
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
@@ -57,12 +61,14 @@ qint64 memoriaResidente() {
     return campi.size() > 1 ? campi[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-qint64 memoriaAllocata() {
+qint64 memoriaAllocata()
+{
     const struct mallinfo2 m = mallinfo2();
     return qint64(m.uordblks + m.hblkhd);
 }
 
-void misuraCaricamento() {
+void misuraCaricamento()
+{
     QElapsedTimer t;
     t.start();
     QString errore;
@@ -93,7 +99,8 @@ void misuraCaricamento() {
     riporta("loading the house movie into a player", t.nsecsElapsed() / 1e3 / volte, "us", 1000);
 }
 
-void misuraClip() {
+void misuraClip()
+{
     QWidget finestra;
     finestra.resize(1920, 1080);
     auto *grande = new FilmatoLodrina(&finestra);
@@ -148,7 +155,8 @@ void misuraClip() {
 }
 
 // 1 large house and 21 small ones on a full-screen window.
-std::vector<FilmatoLodrina *> riempi(QWidget &finestra) {
+std::vector<FilmatoLodrina *> riempi(QWidget &finestra)
+{
     std::vector<FilmatoLodrina *> case_;
     auto *grande = new FilmatoLodrina(&finestra);
     grande->setGeometry(40, 100, 700, 805);
@@ -165,7 +173,8 @@ std::vector<FilmatoLodrina *> riempi(QWidget &finestra) {
     return case_;
 }
 
-void misuraFinestra() {
+void misuraFinestra()
+{
     QWidget finestra;
     finestra.setGeometry(0, 0, 1920, 1080);
     const qint64 residenteVuota0 = memoriaResidente();
@@ -216,7 +225,8 @@ void misuraFinestra() {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

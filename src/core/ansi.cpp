@@ -78,8 +78,8 @@ bool Ansi::Leggi(const QString &percorso, QByteArray *byte, QString *errore, qin
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errore)
-            *errore = messaggio("Il file \"%1\" non può essere letto: %2", percorso,
-                                file.errorString());
+            *errore =
+                messaggio("Il file \"%1\" non può essere letto: %2", percorso, file.errorString());
         return false;
     }
     if (file.size() > limite) {

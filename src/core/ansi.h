@@ -7,7 +7,7 @@
 // Text files as the program keeps them: Windows-1252, lines ended by CR LF
 // when written, CR LF or LF accepted when read.
 class Ansi final {
-public:
+  public:
     static QString Decodifica(QByteArrayView byte);
     static QByteArray Codifica(QStringView testo);
 

@@ -36,7 +36,8 @@ QString Cartelle::CartellaWindows()
 {
     if (!radiceDati.isEmpty())
         return conBarra(radiceDati);
-    const QStringList luoghi = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    const QStringList luoghi =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     return conBarra(luoghi.isEmpty() ? QDir::homePath() + u"/.local/share"_s : luoghi.first());
 }
 
@@ -59,8 +60,8 @@ QString Cartelle::CartellaApplicazione()
 {
     if (!radiceApplicazione.isEmpty())
         return conBarra(radiceApplicazione);
-    return conBarra(QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                    u"/../share/velmorandi"_s));
+    return conBarra(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/velmorandi"_s));
 }
 
 QString Cartelle::CartellaLingue()
@@ -97,8 +98,9 @@ bool Cartelle::CreaCartella(const QString &percorso, const QString &separatore, 
     const QString nome = cartella.dirName();
     if (!cartella.cdUp() || !cartella.exists() || !cartella.mkdir(nome)) {
         if (errore)
-            *errore = QCoreApplication::translate("Cartelle", "La cartella \"%1\" non può essere creata.")
-                          .arg(QDir::toNativeSeparators(percorso));
+            *errore =
+                QCoreApplication::translate("Cartelle", "La cartella \"%1\" non può essere creata.")
+                    .arg(QDir::toNativeSeparators(percorso));
         return false;
     }
     const QStringList righe = {
@@ -145,7 +147,8 @@ QString Cartelle::TrovaSenzaMaiuscole(const QString &cartella, const QString &no
 QStringList Cartelle::Elenca(const QString &cartella, const QString &estensione)
 {
     QStringList nomi;
-    QDirIterator it(cartella, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator it(cartella,
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         if (it.fileName().endsWith(estensione, Qt::CaseInsensitive))

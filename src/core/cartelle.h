@@ -10,7 +10,7 @@
 // sub-folder is the user's font folder) and the folder of the program's own
 // data. Every folder is returned with a trailing "/".
 class Cartelle final {
-public:
+  public:
     // Tests and the start-up point these at other places; empty means the default.
     static void impostaRadici(const QString &datiUtente, const QString &applicazione);
 

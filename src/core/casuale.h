@@ -5,7 +5,7 @@
 // The program's one random generator, seeded once at start-up (tests seed it
 // themselves). A draw of 1..n is the integer part of random × n, plus 1.
 class Casuale final {
-public:
+  public:
     static void Inizializza(quint64 seme);
     static void InizializzaDallOrologio();
 

@@ -8,7 +8,7 @@
 // system colour 0x80000000 plus its index (0x0F button face, 0x12 button text),
 // held in a double.
 class ColoreVB final {
-public:
+  public:
     static constexpr qint64 FacciaPulsante = 0x8000000F;
     static constexpr qint64 TestoPulsante = 0x80000012;
 

@@ -210,7 +210,8 @@ QString cercaRiga(const FileAnalizzato &f, const QString &chiave, bool *ok)
         return QString();
     }
     const QByteArrayView riga = f.riga(prima);
-    const QByteArrayView dopo = riga.size() > kv.size() ? riga.sliced(kv.size() + 1) : QByteArrayView();
+    const QByteArrayView dopo =
+        riga.size() > kv.size() ? riga.sliced(kv.size() + 1) : QByteArrayView();
     if (dopo.size() < 2) {
         qCWarning(lcIni) << "malformed value for" << chiave;
         *ok = false;
@@ -280,7 +281,9 @@ bool FileIni::MLSScriviIni(const QString &file, const QString &sezione, const QS
                 break;
             }
             const qsizetype chiusa = r.indexOf(u']');
-            if (r.mid(1, chiusa < 0 ? -1 : chiusa - 1).trimmed().compare(sezione, Qt::CaseInsensitive) == 0)
+            if (r.mid(1, chiusa < 0 ? -1 : chiusa - 1)
+                    .trimmed()
+                    .compare(sezione, Qt::CaseInsensitive) == 0)
                 inizioSezione = i;
             continue;
         }

@@ -16,7 +16,7 @@
 // modification time and identity first, so a changed or replaced file is
 // read again.
 class FileIni final {
-public:
+  public:
     static constexpr qint64 LimiteProfilo = 64000;
     static constexpr int LunghezzaMassima = 511;
 

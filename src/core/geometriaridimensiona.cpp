@@ -12,9 +12,9 @@ QString GeometriaRidimensiona::Bandiere(const QString &tag)
     return b;
 }
 
-std::array<std::optional<double>, 4>
-GeometriaRidimensiona::Scala(const Registrato &r, const QString &tag, double xFactor,
-                             double yFactor)
+std::array<std::optional<double>, 4> GeometriaRidimensiona::Scala(const Registrato &r,
+                                                                  const QString &tag,
+                                                                  double xFactor, double yFactor)
 {
     const QString b = Bandiere(tag);
     std::array<std::optional<double>, 4> nuovi;

@@ -12,7 +12,7 @@
 // recorded one. A control's tag may restrict this: "@" followed by any of the
 // letters L, T, W, H (either case, any order, any separators) scales only those.
 class GeometriaRidimensiona final {
-public:
+  public:
     struct Registrato {
         int Left = 0;
         int Top = 0;

@@ -20,7 +20,7 @@ QString booleano(bool v)
 QString numero(double v)
 {
     QString testo = v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(qint64(v))
-                                                              : QString::number(v, 'g', 15);
+                                                             : QString::number(v, 'g', 15);
     return (v < 0 ? QString() : u" "_s) + testo + u' ';
 }
 

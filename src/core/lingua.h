@@ -7,7 +7,7 @@
 // numbered texts read from it. Nothing is remembered between lookups but the
 // name: every text is read from the file as it is at that moment.
 class Lingua final {
-public:
+  public:
     // The current language's name; empty until the first lookup.
     static QString LinguaCorrente();
     static void ImpostaLinguaCorrente(const QString &nome);
@@ -22,7 +22,8 @@ public:
     static QString Testo(int chiave);
 
     // A control text of a window's section in the current language file.
-    static QString TestoControllo(const QString &sezione, const QString &chiave, bool *ok = nullptr);
+    static QString TestoControllo(const QString &sezione, const QString &chiave,
+                                  bool *ok = nullptr);
 
     // The language named in "LangSetting.ini" ("" when none).
     static QString LinguaImpostata();

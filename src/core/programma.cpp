@@ -17,15 +17,15 @@ enum Spazi { Dopo, Entrambi, Nessuno };
 
 // Keys "0007" to "0040" in order, with the blanks each stem takes.
 constexpr std::array<Spazi, 34> spaziTesti = {
-    Dopo,     Dopo,     Dopo,     Dopo,     Dopo,                     // 1-5
-    Nessuno,  Nessuno,  Nessuno,  Nessuno,  Nessuno, Nessuno,         // 6-11
-    Nessuno,  Nessuno,                                                // 12-13
-    Entrambi,                                                         // 14
-    Nessuno,  Nessuno,  Nessuno,  Nessuno,  Nessuno,                  // 15-19
-    Dopo,                                                             // 20
-    Dopo,     Dopo,     Dopo,     Dopo,     Dopo,    Dopo,            // 21-26
-    Dopo,     Dopo,     Dopo,     Dopo,                               // 27-30
-    Nessuno,  Entrambi, Dopo,     Nessuno,                            // 31-34
+    Dopo,     Dopo,     Dopo,    Dopo,    Dopo,             // 1-5
+    Nessuno,  Nessuno,  Nessuno, Nessuno, Nessuno, Nessuno, // 6-11
+    Nessuno,  Nessuno,                                      // 12-13
+    Entrambi,                                               // 14
+    Nessuno,  Nessuno,  Nessuno, Nessuno, Nessuno,          // 15-19
+    Dopo,                                                   // 20
+    Dopo,     Dopo,     Dopo,    Dopo,    Dopo,    Dopo,    // 21-26
+    Dopo,     Dopo,     Dopo,    Dopo,                      // 27-30
+    Nessuno,  Entrambi, Dopo,    Nessuno,                   // 31-34
 };
 
 } // namespace

@@ -11,7 +11,7 @@
 // sentence stems and status-bar labels read at start-up, the results of the
 // run. Windows read it when they become active.
 class Programma final {
-public:
+  public:
     static Programma &Stato();
 
     Impostazioni Imp;
@@ -46,6 +46,6 @@ public:
     // Back to the state before start-up (tests).
     void Azzera();
 
-private:
+  private:
     Programma() = default;
 };

@@ -15,7 +15,7 @@
 // count of dropped rows is kept so the results log can say so); nothing is
 // overwritten and no row is lost without notice.
 class Risultati final {
-public:
+  public:
     static constexpr int UltimaRiga = 500;
     static constexpr int Colonne = 4;
 
@@ -38,7 +38,7 @@ public:
     // Rows dropped because the table was full, since the last Svuota.
     int RigheScartate() const { return scartate; }
 
-private:
+  private:
     void FaiSpazio(bool inCorso);
 
     std::array<std::array<QString, Colonne>, UltimaRiga + 1> tabella;

@@ -4,7 +4,7 @@
 
 // Rules of switch scanning shared by the menu and the exercise windows.
 class Scansione final {
-public:
+  public:
     // Timer interval of automatic scanning: VelocitaScansione quarter seconds.
     // A speed below 1 is taken as 1, so the highlight always moves.
     static int Intervallo(int VelocitaScansione);

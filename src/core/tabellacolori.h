@@ -10,7 +10,7 @@
 // Row 0 is the houses' background, rows 1 to 4 the four house colours, row 5
 // holds nothing.
 class TabellaColori final {
-public:
+  public:
     static constexpr int Righe = 6;
     static constexpr int Colonne = 5;
 
@@ -24,6 +24,6 @@ public:
 
     bool operator==(const TabellaColori &altra) const = default;
 
-private:
+  private:
     std::array<std::array<QString, Colonne>, Righe> celle;
 };

@@ -6,7 +6,7 @@
 // The 216 colours whose components are 00, 33, 66, 99, CC or FF, in the fixed
 // order the configuration window shows them (18 rows of 12).
 class Tavolozza final {
-public:
+  public:
     static constexpr int Numero = 216;
 
     static void ImpostaTavolozza();

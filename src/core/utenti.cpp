@@ -43,7 +43,7 @@ bool Utenti::NomeValido(const QString &nome, QString *motivo)
     }
     if (pulito.endsWith(u'.'))
         return rifiuta("Il nome non può finire con un punto.");
-    static const QStringList riservati = {u"CON"_s, u"PRN"_s, u"AUX"_s, u"NUL"_s,
+    static const QStringList riservati = {u"CON"_s,  u"PRN"_s,  u"AUX"_s,  u"NUL"_s,
                                           u"COM1"_s, u"COM2"_s, u"COM3"_s, u"COM4"_s,
                                           u"LPT1"_s, u"LPT2"_s, u"LPT3"_s};
     if (riservati.contains(pulito, Qt::CaseInsensitive))

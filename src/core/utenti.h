@@ -5,7 +5,7 @@
 
 // The users: one settings file each, "<name>.ini", in the settings folder.
 class Utenti final {
-public:
+  public:
     static inline const QString Predefinito = QStringLiteral("_predefinito");
 
     // The names found in the settings folder (entries matching "*.ini"

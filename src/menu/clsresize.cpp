@@ -76,7 +76,8 @@ void clsResize::SizeFormToScreen(int Percent)
         return;
     if (daRegistrare)
         StoreControlPositions();
-    const QScreen *schermo = sorgente->screen() ? sorgente->screen() : QGuiApplication::primaryScreen();
+    const QScreen *schermo =
+        sorgente->screen() ? sorgente->screen() : QGuiApplication::primaryScreen();
     if (schermo) {
         const QRect s = schermo->geometry();
         const QRectF r = GeometriaRidimensiona::SizeFormToScreen(Percent, s.width(), s.height());

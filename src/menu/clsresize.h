@@ -15,7 +15,7 @@ class QObject;
 // at its recorded place times the ratio of the current inner size to the
 // recorded one. Fonts are not touched.
 class clsResize final {
-public:
+  public:
     clsResize() = default;
 
     // The one resizer of the program, bound to the window on screen.
@@ -37,7 +37,7 @@ public:
     int StoredScaleWidth() const { return larghezza; }
     int StoredScaleHeight() const { return altezza; }
 
-private:
+  private:
     struct ControlPosition {
         QPointer<QObject> Control;
         GeometriaRidimensiona::Registrato posizione;

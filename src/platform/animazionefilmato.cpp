@@ -13,7 +13,8 @@ namespace {
 
 // Completes one value with the defaults of its kind: translate "tx [ty]",
 // scale "sx [sy]", rotate "angle [cx cy]", opacity "o".
-bool completa(AnimazioneFilmato::Tipo tipo, QList<qreal> *v) {
+bool completa(AnimazioneFilmato::Tipo tipo, QList<qreal> *v)
+{
     using Tipo = AnimazioneFilmato::Tipo;
     const qsizetype n = v->size();
     switch (tipo) {
@@ -36,7 +37,8 @@ bool completa(AnimazioneFilmato::Tipo tipo, QList<qreal> *v) {
 }
 
 bool leggiTipo(QStringView elemento, const QXmlStreamAttributes &a, AnimazioneFilmato::Tipo *tipo,
-               QString *errore) {
+               QString *errore)
+{
     using Tipo = AnimazioneFilmato::Tipo;
     const QStringView attributo = a.value("attributeName"_L1);
     if (elemento == u"animate") {
@@ -68,7 +70,8 @@ bool leggiTipo(QStringView elemento, const QXmlStreamAttributes &a, AnimazioneFi
 } // namespace
 
 bool AnimazioneFilmato::Leggi(QStringView elemento, const QXmlStreamAttributes &attributi,
-                              AnimazioneFilmato *animazione, QString *errore) {
+                              AnimazioneFilmato *animazione, QString *errore)
+{
     AnimazioneFilmato letta;
     if (!leggiTipo(elemento, attributi, &letta.m_tipo, errore) ||
         !letta.leggiValori(attributi, errore) || !letta.leggiTempi(attributi, errore))
@@ -77,7 +80,8 @@ bool AnimazioneFilmato::Leggi(QStringView elemento, const QXmlStreamAttributes &
     return true;
 }
 
-bool AnimazioneFilmato::leggiValori(const QXmlStreamAttributes &a, QString *errore) {
+bool AnimazioneFilmato::leggiValori(const QXmlStreamAttributes &a, QString *errore)
+{
     QList<QStringView> testi;
     const QStringView valori = a.value("values"_L1);
     if (!valori.trimmed().isEmpty()) {
@@ -120,7 +124,8 @@ bool AnimazioneFilmato::leggiValori(const QXmlStreamAttributes &a, QString *erro
     return true;
 }
 
-bool AnimazioneFilmato::leggiTempi(const QXmlStreamAttributes &a, QString *errore) {
+bool AnimazioneFilmato::leggiTempi(const QXmlStreamAttributes &a, QString *errore)
+{
     if (!AttributiSvg::Tempo(a.value("dur"_L1), &m_durata) || m_durata <= 0 ||
         std::isinf(m_durata)) {
         *errore = u"an animation needs a duration (dur)"_s;
@@ -145,11 +150,13 @@ bool AnimazioneFilmato::leggiTempi(const QXmlStreamAttributes &a, QString *error
     return true;
 }
 
-qreal AnimazioneFilmato::fine() const {
+qreal AnimazioneFilmato::fine() const
+{
     return m_inizio + m_durata * m_ripetizioni;
 }
 
-bool AnimazioneFilmato::valori(qreal t, QList<qreal> *risultato) const {
+bool AnimazioneFilmato::valori(qreal t, QList<qreal> *risultato) const
+{
     const qreal locale = t - m_inizio;
     if (locale < 0)
         return false;
@@ -189,7 +196,8 @@ bool AnimazioneFilmato::valori(qreal t, QList<qreal> *risultato) const {
     return true;
 }
 
-QTransform AnimazioneFilmato::trasformazione(qreal t) const {
+QTransform AnimazioneFilmato::trasformazione(qreal t) const
+{
     QTransform risultato;
     QList<qreal> v;
     if (m_tipo == Tipo::Opacita || !valori(t, &v))
@@ -212,7 +220,8 @@ QTransform AnimazioneFilmato::trasformazione(qreal t) const {
     return risultato;
 }
 
-bool AnimazioneFilmato::opacita(qreal t, qreal *valore) const {
+bool AnimazioneFilmato::opacita(qreal t, qreal *valore) const
+{
     QList<qreal> v;
     if (m_tipo != Tipo::Opacita || !valori(t, &v))
         return false;

@@ -28,7 +28,8 @@ void applicaSchede(QObject *controllo, const QString &sezione, const QString &ba
     for (int i = 0; i <= schede->count(); ++i) {
         if (i < 1)
             continue;
-        schede->setTabText(i - 1, Lingua::TestoControllo(sezione, base + u".TabCaption(%1)"_s.arg(i)));
+        schede->setTabText(i - 1,
+                           Lingua::TestoControllo(sezione, base + u".TabCaption(%1)"_s.arg(i)));
     }
 }
 

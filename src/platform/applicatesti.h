@@ -11,7 +11,7 @@ class QObject;
 // of a control array) followed by ".Caption", ".ToolTipText", ".Tag" or
 // ".TabCaption(i)", in the window's section of the language file.
 class ApplicaTesti final {
-public:
+  public:
     static void MLSApplicaTesti(Finestra *finestra);
 
     // "Command1(3)" for a member of a control array, "Label1" otherwise.

@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool componente(QStringView testo, int *valore) {
+bool componente(QStringView testo, int *valore)
+{
     testo = testo.trimmed();
     bool ok = false;
     if (testo.endsWith(u'%')) {
@@ -23,7 +24,8 @@ bool componente(QStringView testo, int *valore) {
     return ok;
 }
 
-bool coloreRgb(QStringView testo, QColor *colore) {
+bool coloreRgb(QStringView testo, QColor *colore)
+{
     if (!testo.startsWith(u"rgb(") || !testo.endsWith(u')'))
         return false;
     const QList<QStringView> parti = testo.sliced(4).chopped(1).split(u',');
@@ -38,7 +40,8 @@ bool coloreRgb(QStringView testo, QColor *colore) {
     return true;
 }
 
-QTransform unaTrasformazione(QStringView nome, const QList<qreal> &v, bool *ok) {
+QTransform unaTrasformazione(QStringView nome, const QList<qreal> &v, bool *ok)
+{
     QTransform t;
     const qsizetype n = v.size();
     if (nome == u"matrix" && n == 6) {
@@ -65,7 +68,8 @@ QTransform unaTrasformazione(QStringView nome, const QList<qreal> &v, bool *ok) 
 
 } // namespace
 
-bool AttributiSvg::Colore(QStringView testo, QColor *colore) {
+bool AttributiSvg::Colore(QStringView testo, QColor *colore)
+{
     testo = testo.trimmed();
     if (testo == u"none" || testo == u"transparent") {
         *colore = QColor();
@@ -82,7 +86,8 @@ bool AttributiSvg::Colore(QStringView testo, QColor *colore) {
     return true;
 }
 
-QTransform AttributiSvg::Trasformazione(QStringView testo, bool *ok) {
+QTransform AttributiSvg::Trasformazione(QStringView testo, bool *ok)
+{
     QTransform risultato;
     bool buono = true;
     testo = testo.trimmed();
@@ -107,7 +112,8 @@ QTransform AttributiSvg::Trasformazione(QStringView testo, bool *ok) {
     return buono ? risultato : QTransform();
 }
 
-qreal AttributiSvg::Lunghezza(QStringView testo, qreal predefinito) {
+qreal AttributiSvg::Lunghezza(QStringView testo, qreal predefinito)
+{
     testo = testo.trimmed();
     if (testo.endsWith(u"px"))
         testo.chop(2);
@@ -116,7 +122,8 @@ qreal AttributiSvg::Lunghezza(QStringView testo, qreal predefinito) {
     return ok && std::isfinite(valore) ? valore : predefinito;
 }
 
-bool AttributiSvg::Tempo(QStringView testo, qreal *secondi) {
+bool AttributiSvg::Tempo(QStringView testo, qreal *secondi)
+{
     testo = testo.trimmed();
     if (testo == u"indefinite") {
         *secondi = std::numeric_limits<qreal>::infinity();
@@ -148,7 +155,8 @@ bool AttributiSvg::Tempo(QStringView testo, qreal *secondi) {
     return true;
 }
 
-QList<std::pair<QString, QString>> AttributiSvg::Stile(QStringView testo) {
+QList<std::pair<QString, QString>> AttributiSvg::Stile(QStringView testo)
+{
     QList<std::pair<QString, QString>> dichiarazioni;
     for (const QStringView voce : testo.split(u';', Qt::SkipEmptyParts)) {
         const qsizetype due = voce.indexOf(u':');

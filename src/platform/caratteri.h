@@ -5,7 +5,7 @@
 // The program's own school cursive, "lerka1.ttf" (face "Lerka1"), installed
 // once into the user's font folder and registered with the program.
 class Caratteri final {
-public:
+  public:
     static inline const QString NomeFile = QStringLiteral("lerka1.ttf");
     static inline const QString NomeCarattere = QStringLiteral("Lerka1");
 

@@ -18,11 +18,13 @@ struct Pezzi {
     QVarLengthArray<QPolygonF, 8> spigoli; // mitred or bevelled corners of sharp turns
 };
 
-QPointF normale(QPointF d) {
+QPointF normale(QPointF d)
+{
     return QPointF(-d.y(), d.x());
 }
 
-QPointF direzione(QPointF da, QPointF a) {
+QPointF direzione(QPointF da, QPointF a)
+{
     const QPointF d = a - da;
     const qreal lunghezza = std::hypot(d.x(), d.y());
     return d / lunghezza;
@@ -32,7 +34,8 @@ QPointF direzione(QPointF da, QPointF a) {
 // each piece runs past v to make it. A light turn is mitred that way; a
 // sharp one gets a disc (round corners) or a corner piece (mitre or bevel).
 qreal angolo(QPointF v, QPointF entra, QPointF esce, qreal raggio, Qt::PenJoinStyle giunzione,
-             Pezzi *pezzi) {
+             Pezzi *pezzi)
+{
     const qreal svolta = std::acos(qBound<qreal>(-1, QPointF::dotProduct(entra, esce), 1));
     const qreal spigolo = 1 / std::cos(svolta / 2); // the mitre's length in half widths
     if (giunzione == Qt::RoundJoin) {
@@ -65,7 +68,8 @@ qreal angolo(QPointF v, QPointF entra, QPointF esce, qreal raggio, Qt::PenJoinSt
 }
 
 void aggiungiPoligono(QPolygonF punti, qreal raggio, Qt::PenJoinStyle giunzione,
-                      Qt::PenCapStyle estremita, Pezzi *pezzi) {
+                      Qt::PenCapStyle estremita, Pezzi *pezzi)
+{
     punti.erase(std::unique(punti.begin(), punti.end(),
                             [](QPointF a, QPointF b) { return QLineF(a, b).length() < 1e-6; }),
                 punti.end());
@@ -105,7 +109,8 @@ void aggiungiPoligono(QPolygonF punti, qreal raggio, Qt::PenJoinStyle giunzione,
 
 } // namespace
 
-bool ContornoVeloce::Adatto(const QTransform &mondo, const QColor &colore, qreal opacita) {
+bool ContornoVeloce::Adatto(const QTransform &mondo, const QColor &colore, qreal opacita)
+{
     const bool simile = mondo.type() <= QTransform::TxRotate &&
                         qFuzzyCompare(mondo.m11(), mondo.m22()) &&
                         qFuzzyIsNull(mondo.m12() + mondo.m21());
@@ -114,7 +119,8 @@ bool ContornoVeloce::Adatto(const QTransform &mondo, const QColor &colore, qreal
 
 void ContornoVeloce::Disegna(QPainter *painter, const QPainterPath &percorso,
                              const QTransform &mondo, const QColor &colore, qreal spessore,
-                             Qt::PenJoinStyle giunzione, Qt::PenCapStyle estremita) {
+                             Qt::PenJoinStyle giunzione, Qt::PenCapStyle estremita)
+{
     const qreal larghezza = spessore * std::sqrt(std::abs(mondo.determinant()));
     Pezzi pezzi;
     for (const QPolygonF &poligono : percorso.toSubpathPolygons(mondo))

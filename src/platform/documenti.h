@@ -7,7 +7,7 @@ class QWidget;
 // Opens a document with the program the desktop associates with it. A
 // missing document or viewer shows nothing.
 class Documenti final {
-public:
+  public:
     static void ApriDocumento(QWidget *finestra, const QString &percorso);
 
     // The last document asked for (tests read it).

@@ -42,14 +42,16 @@ struct Voce {
 
 // Every movie read in this run, by its full path. Used from the user
 // interface thread only.
-QHash<QString, Voce> &archivio() {
+QHash<QString, Voce> &archivio()
+{
     static QHash<QString, Voce> voci;
     return voci;
 }
 
 // The existing file whose path equals percorso without regard to case, or
 // percorso made absolute when there is none.
-QString risolvi(const QString &percorso) {
+QString risolvi(const QString &percorso)
+{
     const QFileInfo info(percorso);
     const QString assoluto = QDir::cleanPath(info.absoluteFilePath());
     if (info.isFile())
@@ -60,7 +62,8 @@ QString risolvi(const QString &percorso) {
     return QFileInfo(corrente).isFile() ? corrente : assoluto;
 }
 
-Voce leggiFile(const QString &percorso) {
+Voce leggiFile(const QString &percorso)
+{
     QFile file(percorso);
     if (file.size() > dimensioneMassima)
         return {nullptr, u"the file is too large"_s};
@@ -71,14 +74,16 @@ Voce leggiFile(const QString &percorso) {
     return voce;
 }
 
-qreal scalaDi(const QTransform &t) {
+qreal scalaDi(const QTransform &t)
+{
     return std::sqrt(std::abs(t.determinant()));
 }
 
 } // namespace
 
 std::shared_ptr<const DocumentoFilmato> DocumentoFilmato::Carica(const QString &percorso,
-                                                                 QString *errore) {
+                                                                 QString *errore)
+{
     if (percorso.isEmpty()) {
         *errore = u"no movie file named"_s;
         return nullptr;
@@ -97,7 +102,8 @@ std::shared_ptr<const DocumentoFilmato> DocumentoFilmato::Carica(const QString &
     return trovata->documento;
 }
 
-int DocumentoFilmato::NumeroParte(QStringView nomeClip) {
+int DocumentoFilmato::NumeroParte(QStringView nomeClip)
+{
     static const QStringList parti = {u"comignolo"_s, u"tetto"_s,   u"pareti"_s, u"finestre"_s,
                                       u"porta"_s,     u"gradino"_s, u"fumo"_s,   u"nuvole"_s};
     const qsizetype punto = nomeClip.indexOf(u'.');
@@ -109,23 +115,27 @@ int DocumentoFilmato::NumeroParte(QStringView nomeClip) {
     return 0;
 }
 
-int DocumentoFilmato::indiceClip(QStringView nome) const {
+int DocumentoFilmato::indiceClip(QStringView nome) const
+{
     return m_indiceClip.value(nome.toString().toLower(), -1);
 }
 
-DocumentoFilmato::Ritocchi DocumentoFilmato::ritocchiVuoti() const {
+DocumentoFilmato::Ritocchi DocumentoFilmato::ritocchiVuoti() const
+{
     Ritocchi r;
     r.colori.resize(m_clip.size());
     r.visibilita.fill(-1, m_clip.size());
     return r;
 }
 
-QColor DocumentoFilmato::coloreClip(int indice, const Ritocchi &ritocchi) const {
+QColor DocumentoFilmato::coloreClip(int indice, const Ritocchi &ritocchi) const
+{
     const QColor colore = ritocchi.colori.value(indice);
     return colore.isValid() ? colore : m_clip.at(indice).coloreProprio;
 }
 
-bool DocumentoFilmato::clipVisibile(int indice, const Ritocchi &ritocchi) const {
+bool DocumentoFilmato::clipVisibile(int indice, const Ritocchi &ritocchi) const
+{
     const qint8 scelta = ritocchi.visibilita.value(indice, -1);
     if (scelta >= 0)
         return scelta == 1;
@@ -136,7 +146,8 @@ bool DocumentoFilmato::clipVisibile(int indice, const Ritocchi &ritocchi) const 
     return false;
 }
 
-bool DocumentoFilmato::nodoVisibile(const Nodo &nodo, const Ritocchi &ritocchi) const {
+bool DocumentoFilmato::nodoVisibile(const Nodo &nodo, const Ritocchi &ritocchi) const
+{
     if (nodo.clip >= 0) {
         const qint8 scelta = ritocchi.visibilita.value(nodo.clip, -1);
         if (scelta >= 0)
@@ -145,7 +156,8 @@ bool DocumentoFilmato::nodoVisibile(const Nodo &nodo, const Ritocchi &ritocchi) 
     return !nodo.nascosto;
 }
 
-QTransform DocumentoFilmato::trasformazioneAl(const Nodo &nodo, qreal tempo) const {
+QTransform DocumentoFilmato::trasformazioneAl(const Nodo &nodo, qreal tempo) const
+{
     QTransform t = nodo.trasformazione;
     for (const AnimazioneFilmato &a : nodo.animazioni) {
         if (a.tipo() != AnimazioneFilmato::Tipo::Opacita)
@@ -155,7 +167,8 @@ QTransform DocumentoFilmato::trasformazioneAl(const Nodo &nodo, qreal tempo) con
 }
 
 void DocumentoFilmato::disegna(QPainter *painter, const QTransform &vista, const Ritocchi &ritocchi,
-                               qreal tempo, const QRectF &area) const {
+                               qreal tempo, const QRectF &area) const
+{
     if (m_nodi.isEmpty())
         return;
     painter->save();
@@ -174,7 +187,8 @@ void DocumentoFilmato::disegna(QPainter *painter, const QTransform &vista, const
 
 void DocumentoFilmato::disegnaNodo(QPainter *painter, int indice, const Pennello &su,
                                    const Ritocchi &ritocchi, qreal tempo,
-                                   QList<TrattoTardivo> *tardivi) const {
+                                   QList<TrattoTardivo> *tardivi) const
+{
     const Nodo &nodo = m_nodi.at(indice);
     if (!nodoVisibile(nodo, ritocchi))
         return;
@@ -200,7 +214,8 @@ void DocumentoFilmato::disegnaNodo(QPainter *painter, int indice, const Pennello
         disegnaNodo(painter, figlio, p, ritocchi, tempo, tardivi);
 }
 
-bool DocumentoFilmato::fuoriArea(const Pennello &p, const Forma &forma) {
+bool DocumentoFilmato::fuoriArea(const Pennello &p, const Forma &forma)
+{
     if (p.area.isNull())
         return false;
     const qreal margine = spessoreMinimoPixel; // an outline may be drawn wider
@@ -210,7 +225,8 @@ bool DocumentoFilmato::fuoriArea(const Pennello &p, const Forma &forma) {
 }
 
 void DocumentoFilmato::disegnaForma(QPainter *painter, const Forma &forma, const Pennello &p,
-                                    QList<TrattoTardivo> *tardivi) const {
+                                    QList<TrattoTardivo> *tardivi) const
+{
     if (forma.riempimento.isValid()) {
         const QColor colore = p.riempimento.isValid() ? p.riempimento : forma.riempimento;
         painter->setRenderHint(QPainter::Antialiasing, !forma.bordoCoperto);
@@ -226,7 +242,8 @@ void DocumentoFilmato::disegnaForma(QPainter *painter, const Forma &forma, const
 }
 
 void DocumentoFilmato::traccia(QPainter *painter, const Forma &forma, const QTransform &mondo,
-                               const QColor &colore, qreal opacita) const {
+                               const QColor &colore, qreal opacita) const
+{
     // Curves are filled from their outline's area, reckoned once; straight
     // lines are drawn piece by piece. Both are much faster than stroking.
     const qreal spessore = qMax(forma.spessore, spessoreMinimoPixel / scalaDi(mondo));
@@ -246,14 +263,16 @@ void DocumentoFilmato::traccia(QPainter *painter, const Forma &forma, const QTra
     painter->strokePath(forma.percorso, penna);
 }
 
-int DocumentoFilmato::parteInPunto(QPointF punto, const Ritocchi &ritocchi, qreal tempo) const {
+int DocumentoFilmato::parteInPunto(QPointF punto, const Ritocchi &ritocchi, qreal tempo) const
+{
     if (m_nodi.isEmpty())
         return 0;
     return parteNodo(0, QTransform(), punto, ritocchi, tempo);
 }
 
 int DocumentoFilmato::parteNodo(int indice, const QTransform &genitore, QPointF punto,
-                                const Ritocchi &ritocchi, qreal tempo) const {
+                                const Ritocchi &ritocchi, qreal tempo) const
+{
     const Nodo &nodo = m_nodi.at(indice);
     if (!nodoVisibile(nodo, ritocchi))
         return 0;
@@ -271,7 +290,8 @@ int DocumentoFilmato::parteNodo(int indice, const QTransform &genitore, QPointF 
     return dentro || sulBordo ? nodo.parte : 0;
 }
 
-QRectF DocumentoFilmato::calcolaLimiti(int indice, const QTransform &genitore) {
+QRectF DocumentoFilmato::calcolaLimiti(int indice, const QTransform &genitore)
+{
     Nodo &nodo = m_nodi[indice];
     const QTransform mondo = nodo.trasformazione * genitore;
     QRectF limiti;
@@ -286,7 +306,8 @@ QRectF DocumentoFilmato::calcolaLimiti(int indice, const QTransform &genitore) {
 
 // A fill needs no antialiasing where an opaque outline, drawn after it along
 // the same path, hides its edge; filling without it is many times faster.
-void DocumentoFilmato::segnaBordiCoperti() {
+void DocumentoFilmato::segnaBordiCoperti()
+{
     struct Posto {
         int forma;
         QTransform mondo;
@@ -324,7 +345,8 @@ void DocumentoFilmato::segnaBordiCoperti() {
     }
 }
 
-void DocumentoFilmato::concludi() {
+void DocumentoFilmato::concludi()
+{
     segnaBordiCoperti();
     if (!m_nodi.isEmpty())
         calcolaLimiti(0, QTransform());

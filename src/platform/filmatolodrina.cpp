@@ -20,7 +20,8 @@ constexpr int intervalloAnimazione = 40; // milliseconds, 25 pictures a second
 constexpr int marginePixel = 3;          // outlines may be drawn a little wider
 
 // "RRGGBB", also written "#RRGGBB" or "0xRRGGBB".
-bool coloreHex(QStringView testo, QColor *colore) {
+bool coloreHex(QStringView testo, QColor *colore)
+{
     testo = testo.trimmed();
     if (testo.startsWith(u'#'))
         testo = testo.sliced(1);
@@ -35,11 +36,13 @@ bool coloreHex(QStringView testo, QColor *colore) {
     return true;
 }
 
-QString testoHex(const QColor &colore) {
+QString testoHex(const QColor &colore)
+{
     return colore.isValid() ? colore.name(QColor::HexRgb).sliced(1).toUpper() : QString();
 }
 
-bool valoreVero(QStringView testo, bool *vero) {
+bool valoreVero(QStringView testo, bool *vero)
+{
     testo = testo.trimmed();
     bool numero = false;
     const double v = testo.toDouble(&numero);
@@ -57,13 +60,15 @@ bool valoreVero(QStringView testo, bool *vero) {
 
 } // namespace
 
-FilmatoLodrina::FilmatoLodrina(QWidget *parent) : QWidget(parent) {
+FilmatoLodrina::FilmatoLodrina(QWidget *parent) : QWidget(parent)
+{
     aggiornaPuntatore();
 }
 
 FilmatoLodrina::~FilmatoLodrina() = default;
 
-void FilmatoLodrina::setMovie(const QString &percorso) {
+void FilmatoLodrina::setMovie(const QString &percorso)
+{
     m_percorso = percorso;
     m_oggetto.clear();
     m_frame = 0;
@@ -90,7 +95,8 @@ void FilmatoLodrina::setMovie(const QString &percorso) {
     update();
 }
 
-void FilmatoLodrina::GotoFrame(int n) {
+void FilmatoLodrina::GotoFrame(int n)
+{
     if (n < 0 || n >= NumeroFrame) {
         qCWarning(lcFilmato) << "the movie has no frame" << n;
         return;
@@ -99,7 +105,8 @@ void FilmatoLodrina::GotoFrame(int n) {
     aggiornaPuntatore();
 }
 
-void FilmatoLodrina::setBGColor(const QString &coloreHex) {
+void FilmatoLodrina::setBGColor(const QString &coloreHex)
+{
     QColor colore;
     if (!::coloreHex(coloreHex, &colore)) {
         qCWarning(lcFilmato) << "the background colour" << coloreHex << "is not RRGGBB";
@@ -110,7 +117,8 @@ void FilmatoLodrina::setBGColor(const QString &coloreHex) {
     update();
 }
 
-void FilmatoLodrina::SetVariable(const QString &nome, const QString &valore) {
+void FilmatoLodrina::SetVariable(const QString &nome, const QString &valore)
+{
     if (nome.compare(u"QualeOggetto", Qt::CaseInsensitive) == 0)
         m_oggetto = valore;
     else if (nome.compare(u"TestoColore.QualeColore", Qt::CaseInsensitive) == 0)
@@ -119,7 +127,8 @@ void FilmatoLodrina::SetVariable(const QString &nome, const QString &valore) {
         qCDebug(lcFilmato) << "the movie has no variable" << nome;
 }
 
-void FilmatoLodrina::dipingiClip(const QString &colore) {
+void FilmatoLodrina::dipingiClip(const QString &colore)
+{
     const int indice = indiceClip(m_oggetto);
     QColor letto;
     if (indice < 0) {
@@ -132,7 +141,8 @@ void FilmatoLodrina::dipingiClip(const QString &colore) {
     }
 }
 
-void FilmatoLodrina::TSetProperty(const QString &clip, int proprieta, const QString &valore) {
+void FilmatoLodrina::TSetProperty(const QString &clip, int proprieta, const QString &valore)
+{
     const int indice = indiceClip(clip);
     bool visibile = false;
     if (proprieta != ProprietaVisibilita) {
@@ -147,37 +157,45 @@ void FilmatoLodrina::TSetProperty(const QString &clip, int proprieta, const QStr
     }
 }
 
-bool FilmatoLodrina::animato() const {
+bool FilmatoLodrina::animato() const
+{
     return m_documento && m_documento->animato();
 }
 
-qreal FilmatoLodrina::durataAnimazione() const {
+qreal FilmatoLodrina::durataAnimazione() const
+{
     return animato() ? m_documento->durata() : 0;
 }
 
-QString FilmatoLodrina::BGColor() const {
+QString FilmatoLodrina::BGColor() const
+{
     return testoHex(m_sfondo);
 }
 
-int FilmatoLodrina::indiceClip(const QString &clip) const {
+int FilmatoLodrina::indiceClip(const QString &clip) const
+{
     return m_documento ? m_documento->indiceClip(clip) : -1;
 }
 
-bool FilmatoLodrina::esisteClip(const QString &clip) const {
+bool FilmatoLodrina::esisteClip(const QString &clip) const
+{
     return indiceClip(clip) >= 0;
 }
 
-QString FilmatoLodrina::coloreClip(const QString &clip) const {
+QString FilmatoLodrina::coloreClip(const QString &clip) const
+{
     const int indice = indiceClip(clip);
     return indice < 0 ? QString() : testoHex(m_documento->coloreClip(indice, m_ritocchi));
 }
 
-bool FilmatoLodrina::clipVisibile(const QString &clip) const {
+bool FilmatoLodrina::clipVisibile(const QString &clip) const
+{
     const int indice = indiceClip(clip);
     return indice >= 0 && m_documento->clipVisibile(indice, m_ritocchi);
 }
 
-QTransform FilmatoLodrina::vista(const QRectF &destinazione) const {
+QTransform FilmatoLodrina::vista(const QRectF &destinazione) const
+{
     if (!m_documento)
         return {};
     const QRectF r = m_documento->riquadro();
@@ -186,39 +204,46 @@ QTransform FilmatoLodrina::vista(const QRectF &destinazione) const {
     return QTransform(scala, 0, 0, scala, spostamento.x(), spostamento.y());
 }
 
-QRectF FilmatoLodrina::rettangoloFilmato() const {
+QRectF FilmatoLodrina::rettangoloFilmato() const
+{
     return m_documento ? vista(rect()).mapRect(m_documento->riquadro()) : QRectF();
 }
 
-QPointF FilmatoLodrina::puntoDelFilmato(const QPointF &puntoFilmato) const {
+QPointF FilmatoLodrina::puntoDelFilmato(const QPointF &puntoFilmato) const
+{
     return vista(rect()).map(puntoFilmato);
 }
 
-int FilmatoLodrina::parteInPunto(const QPointF &punto) const {
+int FilmatoLodrina::parteInPunto(const QPointF &punto) const
+{
     const QTransform t = vista(rect());
     if (!m_documento || !t.isInvertible())
         return 0;
     return m_documento->parteInPunto(t.inverted().map(punto), m_ritocchi, tempo());
 }
 
-QColor FilmatoLodrina::sfondo() const {
+QColor FilmatoLodrina::sfondo() const
+{
     if (m_sfondo.isValid())
         return m_sfondo;
     return m_documento ? m_documento->sfondo() : QColor();
 }
 
-qreal FilmatoLodrina::tempo() const {
+qreal FilmatoLodrina::tempo() const
+{
     if (!animato())
         return 0;
     return qMin(m_orologio.elapsed() / 1000.0, m_documento->durata());
 }
 
-void FilmatoLodrina::disegna(QPainter *painter, const QRectF &destinazione) const {
+void FilmatoLodrina::disegna(QPainter *painter, const QRectF &destinazione) const
+{
     disegnaIn(painter, destinazione, QRectF());
 }
 
 void FilmatoLodrina::disegnaIn(QPainter *painter, const QRectF &destinazione,
-                               const QRectF &area) const {
+                               const QRectF &area) const
+{
     painter->save();
     const QColor colore = sfondo();
     if (colore.isValid())
@@ -232,7 +257,8 @@ void FilmatoLodrina::disegnaIn(QPainter *painter, const QRectF &destinazione,
     painter->restore();
 }
 
-QImage FilmatoLodrina::immagine(const QSize &dimensione) const {
+QImage FilmatoLodrina::immagine(const QSize &dimensione) const
+{
     QImage risultato(dimensione, QImage::Format_ARGB32_Premultiplied);
     risultato.fill(Qt::transparent);
     QPainter painter(&risultato);
@@ -240,18 +266,21 @@ QImage FilmatoLodrina::immagine(const QSize &dimensione) const {
     return risultato;
 }
 
-QSize FilmatoLodrina::sizeHint() const {
+QSize FilmatoLodrina::sizeHint() const
+{
     if (m_documento)
         return m_documento->riquadro().size().toSize();
     return {329, 377};
 }
 
-void FilmatoLodrina::paintEvent(QPaintEvent *evento) {
+void FilmatoLodrina::paintEvent(QPaintEvent *evento)
+{
     QPainter painter(this);
     disegnaIn(&painter, rect(), evento->rect());
 }
 
-void FilmatoLodrina::mousePressEvent(QMouseEvent *evento) {
+void FilmatoLodrina::mousePressEvent(QMouseEvent *evento)
+{
     evento->accept();
     if (evento->button() != Qt::LeftButton)
         return;
@@ -259,7 +288,8 @@ void FilmatoLodrina::mousePressEvent(QMouseEvent *evento) {
         emit FSCommand(QString::number(parte), QString());
 }
 
-void FilmatoLodrina::aggiornaClip(int indice) {
+void FilmatoLodrina::aggiornaClip(int indice)
+{
     if (animato()) {
         update();
         return;
@@ -269,14 +299,16 @@ void FilmatoLodrina::aggiornaClip(int indice) {
         limiti.toAlignedRect().adjusted(-marginePixel, -marginePixel, marginePixel, marginePixel));
 }
 
-void FilmatoLodrina::aggiornaPuntatore() {
+void FilmatoLodrina::aggiornaPuntatore()
+{
     if (m_frame == 1 || m_frame == 2)
         setCursor(Puntatore::Programma());
     else
         setCursor(Qt::ArrowCursor);
 }
 
-void FilmatoLodrina::avanzaAnimazione() {
+void FilmatoLodrina::avanzaAnimazione()
+{
     update();
     if (m_orologio.elapsed() / 1000.0 >= m_documento->durata())
         m_timer->stop();

@@ -19,11 +19,10 @@ class Finestra : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Finestra)
 
-public:
+  public:
     // nome is the window's name (its language-file section); the inner area
     // starts at the design size larghezza x altezza, in twips.
-    Finestra(const QString &nome, int larghezzaTwips, int altezzaTwips,
-             QWidget *parent = nullptr);
+    Finestra(const QString &nome, int larghezzaTwips, int altezzaTwips, QWidget *parent = nullptr);
     ~Finestra() override;
 
     QString Nome() const { return objectName(); }
@@ -51,11 +50,11 @@ public:
 
     static int Pixel(int twips) { return (twips + 7) / 15; }
 
-signals:
+  signals:
     // The window manager is unloading the window.
     void Scaricata();
 
-protected:
+  protected:
     // Creates a control on the inner area (or on contenitore) at a design
     // position in twips. indice >= 0 makes it a member of a control array.
     template <class T>
@@ -80,7 +79,7 @@ protected:
     // that way just goes, as the program does with it.
     void closeEvent(QCloseEvent *evento) override;
 
-private:
+  private:
     QWidget *area;
     QList<QPointer<QObject>> controlli;
 };

@@ -27,10 +27,10 @@ QList<QPointer<Finestra>> &caricate()
 class FineAttesaModale final : public QObject {
     Q_DISABLE_COPY_MOVE(FineAttesaModale)
 
-public:
+  public:
     explicit FineAttesaModale(QEventLoop *ciclo) : ciclo(ciclo) {}
 
-protected:
+  protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
         // A spontaneous hide is the system minimising the window.
@@ -39,7 +39,7 @@ protected:
         return QObject::eventFilter(oggetto, evento);
     }
 
-private:
+  private:
     QEventLoop *ciclo;
 };
 

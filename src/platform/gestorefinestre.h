@@ -14,7 +14,7 @@ class Finestra;
 // windows open one another by name, so the libraries that hold them need not
 // know each other.
 class GestoreFinestre final {
-public:
+  public:
     using Fabbrica = std::function<Finestra *()>;
 
     static void Registra(const QString &nome, Fabbrica fabbrica);

@@ -7,7 +7,7 @@
 
 // The lock that keeps a second copy of the program from running.
 class IstanzaSingola final {
-public:
+  public:
     // The lock file in the user's runtime folder (or the temporary folder).
     static QString PercorsoBlocco();
 
@@ -15,6 +15,6 @@ public:
     // copy holds it.
     bool Acquisisci(const QString &percorso = PercorsoBlocco());
 
-private:
+  private:
     std::unique_ptr<QLockFile> blocco;
 };

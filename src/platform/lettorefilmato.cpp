@@ -12,22 +12,26 @@ namespace {
 constexpr int profonditaMassima = 64;
 const QString spazioSvg = u"http://www.w3.org/2000/svg"_s;
 
-bool eForma(QStringView nome) {
+bool eForma(QStringView nome)
+{
     return nome == u"path" || nome == u"rect" || nome == u"circle" || nome == u"ellipse" ||
            nome == u"line" || nome == u"polyline" || nome == u"polygon";
 }
 
-bool eAnimazione(QStringView nome) {
+bool eAnimazione(QStringView nome)
+{
     return nome == u"animateTransform" || nome == u"animate";
 }
 
-bool senzaDisegno(QStringView nome) {
+bool senzaDisegno(QStringView nome)
+{
     return nome == u"defs" || nome == u"title" || nome == u"desc" || nome == u"metadata";
 }
 
 // The attributes and then the style declarations of the element, in the
 // order in which they take effect.
-QList<std::pair<QString, QString>> dichiarazioni(const QXmlStreamAttributes &attributi) {
+QList<std::pair<QString, QString>> dichiarazioni(const QXmlStreamAttributes &attributi)
+{
     QList<std::pair<QString, QString>> tutte;
     for (const QXmlStreamAttribute &a : attributi) {
         if (a.namespaceUri().isEmpty() && a.name() != u"style")
@@ -37,11 +41,13 @@ QList<std::pair<QString, QString>> dichiarazioni(const QXmlStreamAttributes &att
     return tutte;
 }
 
-qreal numero(const QXmlStreamAttributes &a, QLatin1StringView nome, qreal predefinito = 0) {
+qreal numero(const QXmlStreamAttributes &a, QLatin1StringView nome, qreal predefinito = 0)
+{
     return AttributiSvg::Lunghezza(a.value(nome), predefinito);
 }
 
-QPainterPath rettangolo(const QXmlStreamAttributes &a) {
+QPainterPath rettangolo(const QXmlStreamAttributes &a)
+{
     QPainterPath p;
     const QRectF r(numero(a, "x"_L1), numero(a, "y"_L1), numero(a, "width"_L1),
                    numero(a, "height"_L1));
@@ -62,9 +68,12 @@ QPainterPath rettangolo(const QXmlStreamAttributes &a) {
 } // namespace
 
 LettoreFilmato::LettoreFilmato(const QByteArray &dati)
-    : m_xml(dati), m_doc(std::make_shared<DocumentoFilmato>()) {}
+    : m_xml(dati), m_doc(std::make_shared<DocumentoFilmato>())
+{
+}
 
-std::shared_ptr<DocumentoFilmato> LettoreFilmato::Leggi(const QByteArray &dati, QString *errore) {
+std::shared_ptr<DocumentoFilmato> LettoreFilmato::Leggi(const QByteArray &dati, QString *errore)
+{
     LettoreFilmato lettore(dati);
     if (!lettore.leggiRadice(errore))
         return nullptr;
@@ -72,7 +81,8 @@ std::shared_ptr<DocumentoFilmato> LettoreFilmato::Leggi(const QByteArray &dati, 
     return lettore.m_doc;
 }
 
-bool LettoreFilmato::leggiRadice(QString *errore) {
+bool LettoreFilmato::leggiRadice(QString *errore)
+{
     if (!m_xml.readNextStartElement() || m_xml.name() != u"svg") {
         *errore = m_xml.hasError() ? m_xml.errorString() : u"the file is not a vector drawing"_s;
         return false;
@@ -101,12 +111,14 @@ bool LettoreFilmato::leggiRadice(QString *errore) {
     return true;
 }
 
-void LettoreFilmato::leggiFigli(int genitore, const Stile &stile, int profondita) {
+void LettoreFilmato::leggiFigli(int genitore, const Stile &stile, int profondita)
+{
     while (m_xml.readNextStartElement())
         leggiElemento(genitore, stile, profondita);
 }
 
-void LettoreFilmato::leggiElemento(int genitore, const Stile &stile, int profondita) {
+void LettoreFilmato::leggiElemento(int genitore, const Stile &stile, int profondita)
+{
     const QString nome = m_xml.name().toString();
     if (profondita > profonditaMassima) {
         m_xml.raiseError(u"the drawing is nested too deeply"_s);
@@ -137,7 +149,8 @@ void LettoreFilmato::leggiElemento(int genitore, const Stile &stile, int profond
     }
 }
 
-int LettoreFilmato::nuovoNodo(int genitore, Stile *stile) {
+int LettoreFilmato::nuovoNodo(int genitore, Stile *stile)
+{
     const QXmlStreamAttributes a = m_xml.attributes();
     DocumentoFilmato::Nodo nodo;
     for (const auto &[nome, valore] : dichiarazioni(a)) {
@@ -170,7 +183,8 @@ int LettoreFilmato::nuovoNodo(int genitore, Stile *stile) {
     return indice;
 }
 
-void LettoreFilmato::registraClip(int nodo, const QString &nome) {
+void LettoreFilmato::registraClip(int nodo, const QString &nome)
+{
     const QString chiave = nome.toLower();
     int indice = m_doc->m_indiceClip.value(chiave, -1);
     if (indice < 0) {
@@ -188,7 +202,8 @@ void LettoreFilmato::registraClip(int nodo, const QString &nome) {
         n.parte = m_doc->m_clip.at(indice).parte;
 }
 
-void LettoreFilmato::applicaStile(Stile *stile, QStringView nome, QStringView valore) {
+void LettoreFilmato::applicaStile(Stile *stile, QStringView nome, QStringView valore)
+{
     valore = valore.trimmed();
     if (nome == u"fill") {
         AttributiSvg::Colore(valore, &stile->riempimento);
@@ -213,7 +228,8 @@ void LettoreFilmato::applicaStile(Stile *stile, QStringView nome, QStringView va
     }
 }
 
-void LettoreFilmato::leggiForma(int nodo, const Stile &stile) {
+void LettoreFilmato::leggiForma(int nodo, const Stile &stile)
+{
     const QStringView nome = m_xml.name();
     const QXmlStreamAttributes a = m_xml.attributes();
     DocumentoFilmato::Forma forma;
@@ -269,7 +285,8 @@ void LettoreFilmato::leggiForma(int nodo, const Stile &stile) {
     notaColoreClip(nodo);
 }
 
-void LettoreFilmato::notaColoreClip(int nodo) {
+void LettoreFilmato::notaColoreClip(int nodo)
+{
     const DocumentoFilmato::Forma &forma = m_doc->m_forme.constLast();
     for (int n = nodo; n >= 0; n = m_padri.at(n)) {
         const int indice = m_doc->m_nodi.at(n).clip;
@@ -282,7 +299,8 @@ void LettoreFilmato::notaColoreClip(int nodo) {
     }
 }
 
-void LettoreFilmato::leggiAnimazione(int nodo) {
+void LettoreFilmato::leggiAnimazione(int nodo)
+{
     AnimazioneFilmato animazione;
     QString errore;
     if (AnimazioneFilmato::Leggi(m_xml.name(), m_xml.attributes(), &animazione, &errore))
@@ -292,6 +310,7 @@ void LettoreFilmato::leggiAnimazione(int nodo) {
     m_xml.skipCurrentElement();
 }
 
-void LettoreFilmato::avvisa(const QString &testo) {
+void LettoreFilmato::avvisa(const QString &testo)
+{
     m_doc->m_avvisi.append(testo);
 }

@@ -11,7 +11,7 @@ class QWidget;
 // install a responder that answers instead of the user and records what was
 // asked.
 class Messaggi final {
-public:
+  public:
     struct Richiesta {
         QString testo;
         QString titolo;
@@ -21,7 +21,8 @@ public:
     };
     // Returns the button pressed; for an input box, the text typed (or a null
     // string for Cancel) goes into *testo.
-    using Risponditore = std::function<QMessageBox::StandardButton(const Richiesta &, QString *testo)>;
+    using Risponditore =
+        std::function<QMessageBox::StandardButton(const Richiesta &, QString *testo)>;
 
     static QString TitoloPredefinito();
 
@@ -31,7 +32,8 @@ public:
            QMessageBox::StandardButtons pulsanti = QMessageBox::Ok);
 
     // The text typed, or a null string when the box is cancelled.
-    static QString InputBox(QWidget *padre, const QString &domanda, const QString &titolo = QString(),
+    static QString InputBox(QWidget *padre, const QString &domanda,
+                            const QString &titolo = QString(),
                             const QString &predefinito = QString());
 
     static void ImpostaRisponditore(Risponditore risponditore);

@@ -11,17 +11,20 @@ class Scanner {
   public:
     explicit Scanner(QStringView testo) : testo(testo) {}
 
-    void saltaSeparatori() {
+    void saltaSeparatori()
+    {
         while (pos < testo.size() && (testo[pos].isSpace() || testo[pos] == u','))
             ++pos;
     }
 
-    bool fine() {
+    bool fine()
+    {
         saltaSeparatori();
         return pos >= testo.size();
     }
 
-    bool numeroSegue() {
+    bool numeroSegue()
+    {
         saltaSeparatori();
         if (pos >= testo.size())
             return false;
@@ -29,12 +32,14 @@ class Scanner {
         return c.isDigit() || c == u'-' || c == u'+' || c == u'.';
     }
 
-    QChar comando() {
+    QChar comando()
+    {
         saltaSeparatori();
         return pos < testo.size() ? testo[pos++] : QChar();
     }
 
-    bool numero(qreal *valore) {
+    bool numero(qreal *valore)
+    {
         saltaSeparatori();
         const qsizetype inizio = pos;
         if (pos < testo.size() && (testo[pos] == u'-' || testo[pos] == u'+'))
@@ -62,7 +67,8 @@ class Scanner {
     }
 
     // Arc flags may stand without a separator: "a10 10 0 0110 10".
-    bool bandiera(bool *valore) {
+    bool bandiera(bool *valore)
+    {
         saltaSeparatori();
         if (pos >= testo.size() || (testo[pos] != u'0' && testo[pos] != u'1'))
             return false;
@@ -71,7 +77,8 @@ class Scanner {
     }
 
   private:
-    void saltaCifre() {
+    void saltaCifre()
+    {
         while (pos < testo.size() && testo[pos].isDigit())
             ++pos;
     }
@@ -83,7 +90,8 @@ class Scanner {
 // One arc of the path syntax, as cubic curves (the endpoint form converted to
 // the centre form, then cut in pieces of at most 90 degrees).
 void aggiungiArco(QPainterPath &percorso, QPointF da, qreal rx, qreal ry, qreal gradi, bool grande,
-                  bool orario, QPointF a) {
+                  bool orario, QPointF a)
+{
     if (da == a)
         return;
     rx = std::abs(rx);
@@ -148,7 +156,8 @@ struct Lettura {
     QChar ultimoComando;
 };
 
-bool leggiPunti(Scanner &s, int quanti, qreal *valori) {
+bool leggiPunti(Scanner &s, int quanti, qreal *valori)
+{
     for (int i = 0; i < quanti; ++i) {
         if (!s.numero(&valori[i]))
             return false;
@@ -156,14 +165,16 @@ bool leggiPunti(Scanner &s, int quanti, qreal *valori) {
     return true;
 }
 
-QPointF riflesso(const Lettura &l, QStringView tipi) {
+QPointF riflesso(const Lettura &l, QStringView tipi)
+{
     if (tipi.contains(l.ultimoComando.toUpper()))
         return 2 * l.corrente - l.ultimoControllo;
     return l.corrente;
 }
 
 // One step of command c (its numbers follow in s); false when they are broken.
-bool eseguiPasso(Lettura &l, Scanner &s, QChar c) {
+bool eseguiPasso(Lettura &l, Scanner &s, QChar c)
+{
     const bool relativo = c.isLower();
     const QPointF base = relativo ? l.corrente : QPointF();
     qreal v[7];
@@ -240,7 +251,8 @@ bool eseguiPasso(Lettura &l, Scanner &s, QChar c) {
 
 } // namespace
 
-QPainterPath PercorsoSvg::Leggi(QStringView dati, bool *ok) {
+QPainterPath PercorsoSvg::Leggi(QStringView dati, bool *ok)
+{
     Scanner s(dati);
     Lettura l;
     bool buono = true;
@@ -271,7 +283,8 @@ QPainterPath PercorsoSvg::Leggi(QStringView dati, bool *ok) {
     return l.percorso;
 }
 
-QList<qreal> PercorsoSvg::Numeri(QStringView testo, bool *ok) {
+QList<qreal> PercorsoSvg::Numeri(QStringView testo, bool *ok)
+{
     Scanner s(testo);
     QList<qreal> numeri;
     bool buono = true;

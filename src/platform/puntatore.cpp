@@ -18,12 +18,14 @@ namespace {
 
 // The pictures drawn so far in this run, by file; a null image for a file
 // that could not be drawn.
-QHash<QString, QImage> &disegnati() {
+QHash<QString, QImage> &disegnati()
+{
     static QHash<QString, QImage> immagini;
     return immagini;
 }
 
-QImage disegna(const QString &percorso) {
+QImage disegna(const QString &percorso)
+{
     QSvgRenderer svg;
     if (!QFileInfo(percorso).isFile() || !svg.load(percorso) || !svg.isValid()) {
         qCWarning(lcPuntatore) << "the pointer picture" << percorso << "cannot be drawn";
@@ -39,12 +41,14 @@ QImage disegna(const QString &percorso) {
 
 } // namespace
 
-QCursor Puntatore::Programma() {
+QCursor Puntatore::Programma()
+{
     return DaFile(Cartelle::TrovaSenzaMaiuscole(Cartelle::CartellaApplicazione() + u"immagini"_s,
                                                 u"puntatore.svg"_s));
 }
 
-QCursor Puntatore::DaFile(const QString &percorso) {
+QCursor Puntatore::DaFile(const QString &percorso)
+{
     auto trovata = disegnati().constFind(percorso);
     if (trovata == disegnati().constEnd())
         trovata = disegnati().insert(percorso, disegna(percorso));

@@ -6,7 +6,7 @@
 // "suoni/si/" or "suoni/no/" beside the program, played at once; a new sound
 // cuts the one playing. Nothing plays while the user's sounds are off.
 class Suoni final {
-public:
+  public:
     static void SuonoSi();
     static void SuonoNo();
 

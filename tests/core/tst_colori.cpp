@@ -28,7 +28,8 @@ class TestColori : public QObject {
     void coloriDiSistema_senzaApplicazioneGrafica();
 };
 
-void TestColori::tavolozza_voci_data() {
+void TestColori::tavolozza_voci_data()
+{
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("vb");
@@ -41,7 +42,8 @@ void TestColori::tavolozza_voci_data() {
     QTest::newRow("215") << 215 << u"0033FF"_s << u"&H00FF3300&"_s;
 }
 
-void TestColori::tavolozza_voci() {
+void TestColori::tavolozza_voci()
+{
     QFETCH(int, k);
     QFETCH(QString, hex);
     QFETCH(QString, vb);
@@ -51,7 +53,8 @@ void TestColori::tavolozza_voci() {
     QCOMPARE(Tavolozza::TavolozzaVB().at(k), vb);
 }
 
-void TestColori::tavolozza_216DistinteEComponentiCanoniche() {
+void TestColori::tavolozza_216DistinteEComponentiCanoniche()
+{
     const QStringList &hex = Tavolozza::TavolozzaHex();
     const QSet<QString> distinte(hex.begin(), hex.end());
     QCOMPARE(distinte.size(), 216);
@@ -63,7 +66,8 @@ void TestColori::tavolozza_216DistinteEComponentiCanoniche() {
     }
 }
 
-void TestColori::tavolozzaVB_stessoColore() {
+void TestColori::tavolozzaVB_stessoColore()
+{
     for (int k = 0; k < Tavolozza::Numero; ++k) {
         const QString vb = Tavolozza::TavolozzaVB().at(k);
         QVERIFY(vb.startsWith(u"&H"_s) && vb.endsWith(u'&'));
@@ -76,7 +80,8 @@ void TestColori::tavolozzaVB_stessoColore() {
     }
 }
 
-void TestColori::trovaColoreScansione_data() {
+void TestColori::trovaColoreScansione_data()
+{
     QTest::addColumn<double>("evidenziato");
     QTest::addColumn<QString>("scansione");
     QTest::newRow("red 255") << 255.0 << u"FF0000"_s;
@@ -88,13 +93,15 @@ void TestColori::trovaColoreScansione_data() {
     QTest::newRow("rounded") << 254.6 << u"FF0000"_s;
 }
 
-void TestColori::trovaColoreScansione() {
+void TestColori::trovaColoreScansione()
+{
     QFETCH(double, evidenziato);
     QFETCH(QString, scansione);
     QCOMPARE(ColoreVB::TrovaColoreScansione(evidenziato), scansione);
 }
 
-void TestColori::coloriPredefiniti() {
+void TestColori::coloriPredefiniti()
+{
     TabellaColori c;
     c(3, 2) = u"cambiato"_s;
     c(5, 0) = u"niente"_s;
@@ -113,7 +120,8 @@ void TestColori::coloriPredefiniti() {
     QCOMPARE(c(5, 0), u"niente"_s); // row 5 is never set
 }
 
-void TestColori::coloreVB_data() {
+void TestColori::coloreVB_data()
+{
     QTest::addColumn<double>("valore");
     QTest::addColumn<QColor>("colore");
     QTest::newRow("red in the low byte") << 255.0 << QColor(255, 0, 0);
@@ -123,7 +131,8 @@ void TestColori::coloreVB_data() {
     QTest::newRow("button face as unsigned") << double(0x8000000F) << QColor(1, 2, 3);
 }
 
-void TestColori::coloreVB() {
+void TestColori::coloreVB()
+{
     QFETCH(double, valore);
     QFETCH(QColor, colore);
     QPalette p;
@@ -132,7 +141,8 @@ void TestColori::coloreVB() {
     QCOMPARE(ColoreVB::InQColor(valore, p), colore);
 }
 
-void TestColori::esadecimale_andataERitorno() {
+void TestColori::esadecimale_andataERitorno()
+{
     const QColor c(0x12, 0xAB, 0xEF);
     QCOMPARE(ColoreVB::Esadecimale(c), u"12ABEF"_s);
     QCOMPARE(ColoreVB::DaEsadecimale(u"12ABEF"_s), c);
@@ -142,7 +152,8 @@ void TestColori::esadecimale_andataERitorno() {
     QVERIFY(!ColoreVB::DaEsadecimale(u"GGGGGG"_s).isValid());
 }
 
-void TestColori::coloriDiSistema_senzaApplicazioneGrafica() {
+void TestColori::coloriDiSistema_senzaApplicazioneGrafica()
+{
     // A system colour asked for where no graphical application runs.
     QCOMPARE(ColoreVB::InQColor(-2147483633.0), QColor(0xF0, 0xF0, 0xF0));
     QCOMPARE(ColoreVB::InQColor(-2147483630.0), QColor(Qt::black));

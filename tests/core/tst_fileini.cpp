@@ -13,19 +13,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool scrivi(const QString &percorso, const QByteArray &byte) {
+bool scrivi(const QString &percorso, const QByteArray &byte)
+{
     QFile f(percorso);
     return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size();
 }
 
-QByteArray leggi(const QString &percorso) {
+QByteArray leggi(const QString &percorso)
+{
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The lines given, then comment lines in a section of their own until the
 // file has exactly dimensione bytes.
-QByteArray riempi(const QByteArray &testa, qint64 dimensione) {
+QByteArray riempi(const QByteArray &testa, qint64 dimensione)
+{
     QByteArray byte = testa + "[Riempitivo]\r\n";
     while (byte.size() + 64 <= dimensione)
         byte += "; " + QByteArray(58, 'r') + "\r\n";
@@ -73,12 +76,14 @@ class TestFileIni : public QObject {
     QString file(const QString &nome) const { return cartella.path() + u'/' + nome; }
 };
 
-void TestFileIni::init() {
+void TestFileIni::init()
+{
     QVERIFY(cartella.isValid());
     FileIni::SvuotaMemoria();
 }
 
-void TestFileIni::lettura_data() {
+void TestFileIni::lettura_data()
+{
     QTest::addColumn<qint64>("dimensione");
     QTest::addColumn<QString>("sezione");
     QTest::addColumn<QString>("chiave");
@@ -130,7 +135,8 @@ void TestFileIni::lettura_data() {
         << grande << u"FormEs1"_s << u"Manca"_s << false << QString();
 }
 
-void TestFileIni::lettura() {
+void TestFileIni::lettura()
+{
     QFETCH(qint64, dimensione);
     QFETCH(QString, sezione);
     QFETCH(QString, chiave);
@@ -144,7 +150,8 @@ void TestFileIni::lettura() {
     QCOMPARE(ok, trovato);
 }
 
-void TestFileIni::file64000e64001_confine() {
+void TestFileIni::file64000e64001_confine()
+{
     // The same unquoted value on both sides of the limit.
     const QString piccolo = file(u"piccolo.lng"_s);
     const QString grande = file(u"grande.lng"_s);
@@ -154,7 +161,8 @@ void TestFileIni::file64000e64001_confine() {
     QCOMPARE(FileIni::MLSLeggiIni(grande, u"S"_s, u"K"_s), u"bc"_s);
 }
 
-void TestFileIni::limite511_soloNelProfilo() {
+void TestFileIni::limite511_soloNelProfilo()
+{
     const QByteArray lungo = "\"" + QByteArray(600, 'a') + "\"";
     const QString piccolo = file(u"piccolo.lng"_s);
     const QString grande = file(u"grande.lng"_s);
@@ -164,7 +172,8 @@ void TestFileIni::limite511_soloNelProfilo() {
     QCOMPARE(FileIni::MLSLeggiIni(grande, u"S"_s, u"K"_s), QString(600, u'a'));
 }
 
-void TestFileIni::sezioniRipetute_primaRisponde() {
+void TestFileIni::sezioniRipetute_primaRisponde()
+{
     const QString f = file(u"ripetute.ini"_s);
     QVERIFY(scrivi(f, "[A]\r\nK=primo\r\n[B]\r\nK=b\r\n[a]\r\nK=secondo\r\nJ=solo nella seconda\r\n"
                       "[A]\r\nK=terzo\r\nK=doppio\r\n"));
@@ -172,7 +181,8 @@ void TestFileIni::sezioniRipetute_primaRisponde() {
     QCOMPARE(FileIni::MLSLeggiIni(f, u"B"_s, u"K"_s), u"b"_s);
 }
 
-void TestFileIni::fileVuotoOMancante() {
+void TestFileIni::fileVuotoOMancante()
+{
     const QString vuoto = file(u"vuoto.lng"_s);
     QVERIFY(scrivi(vuoto, QByteArray()));
     bool ok = true;
@@ -186,7 +196,8 @@ void TestFileIni::fileVuotoOMancante() {
     QVERIFY(!ok);
 }
 
-void TestFileIni::fileDiMegabyte() {
+void TestFileIni::fileDiMegabyte()
+{
     // Several megabytes, the key near the end, Windows-1252 letters.
     QByteArray byte = "[Strings]\r\n";
     for (int i = 0; byte.size() < 5 * 1024 * 1024; ++i)
@@ -202,7 +213,8 @@ void TestFileIni::fileDiMegabyte() {
     QCOMPARE(FileIni::MLSLeggiIni(f, u"Strings"_s, u"X1"_s), u"riempitivo della riga numero 1"_s);
 }
 
-void TestFileIni::finiRigaLF() {
+void TestFileIni::finiRigaLF()
+{
     const QString piccolo = file(u"lf.ini"_s);
     QVERIFY(scrivi(piccolo, "[S]\nK=\"valore\"\nJ=altro\n"));
     QCOMPARE(FileIni::MLSLeggiIni(piccolo, u"S"_s, u"K"_s), u"valore"_s);
@@ -214,7 +226,8 @@ void TestFileIni::finiRigaLF() {
     QCOMPARE(FileIni::MLSLeggiIni(grande, u"S"_s, u"J"_s), u"altro"_s);
 }
 
-void TestFileIni::scrittura_conservaAltreRighe() {
+void TestFileIni::scrittura_conservaAltreRighe()
+{
     const QString f = file(u"LangSetting.ini"_s);
     QVERIFY(scrivi(f, "; commento\r\n[Altro]\r\nCurrentLanguage=resta\r\n\r\n[language]\r\n"
                       "currentlanguage=Italiano\r\nX=1\r\n\r\n[Fine]\r\nY=2\r\n"));
@@ -231,7 +244,8 @@ void TestFileIni::scrittura_conservaAltreRighe() {
     QCOMPARE(FileIni::MLSLeggiIni(f, u"Altro"_s, u"CurrentLanguage"_s), u"resta"_s);
 }
 
-void TestFileIni::scrittura_creaSezioneEFile() {
+void TestFileIni::scrittura_creaSezioneEFile()
+{
     const QString f = file(u"nuovo.ini"_s);
     QString errore;
     QVERIFY2(FileIni::MLSScriviIni(f, u"Language"_s, u"CurrentLanguage"_s, u"Italiano"_s, &errore),
@@ -241,19 +255,22 @@ void TestFileIni::scrittura_creaSezioneEFile() {
     QCOMPARE(leggi(f), QByteArray("[Language]\r\nCurrentLanguage=Italiano\r\n[Altra]\r\nK=v\r\n"));
 }
 
-void TestFileIni::scrittura_cartellaMancante_errore() {
+void TestFileIni::scrittura_cartellaMancante_errore()
+{
     QString errore;
     QVERIFY(!FileIni::MLSScriviIni(file(u"manca/x.ini"_s), u"S"_s, u"K"_s, u"v"_s, &errore));
     QVERIFY(!errore.isEmpty());
 }
 
-void TestFileIni::memoria_vedeStessaDimensioneAltraData_data() {
+void TestFileIni::memoria_vedeStessaDimensioneAltraData_data()
+{
     QTest::addColumn<qint64>("dimensione");
     QTest::newRow("profile") << qint64(2000);
     QTest::newRow("line scan") << qint64(200000);
 }
 
-void TestFileIni::memoria_vedeStessaDimensioneAltraData() {
+void TestFileIni::memoria_vedeStessaDimensioneAltraData()
+{
     QFETCH(qint64, dimensione);
     const QString f = file(u"cambia.lng"_s);
     const QDateTime prima = QDateTime::currentDateTime().addSecs(-60);
@@ -276,7 +293,8 @@ void TestFileIni::memoria_vedeStessaDimensioneAltraData() {
     QCOMPARE(FileIni::MLSLeggiIni(f, u"S"_s, u"K"_s), u"due"_s);
 }
 
-void TestFileIni::memoria_vedeFileRiscritto() {
+void TestFileIni::memoria_vedeFileRiscritto()
+{
     const QString f = file(u"riscritto.lng"_s);
     QVERIFY(scrivi(f, "[S]\r\nK=\"uno\"\r\n"));
     QCOMPARE(FileIni::MLSLeggiIni(f, u"S"_s, u"K"_s), u"uno"_s);
@@ -293,7 +311,8 @@ void TestFileIni::memoria_vedeFileRiscritto() {
     QCOMPARE(FileIni::MLSLeggiIni(f, u"S"_s, u"K"_s), u"quattro"_s);
 }
 
-void TestFileIni::memoria_vedeSubitoLaPropriaScrittura() {
+void TestFileIni::memoria_vedeSubitoLaPropriaScrittura()
+{
     // Values of equal length written in quick succession: the file keeps its
     // size and may keep its modification time.
     const QString f = file(u"LangSetting.ini"_s);

@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The defaults as the file holds them, one entry a line (without CR LF).
-QList<QByteArray> righePredefinite(const QByteArray &testo0041) {
+QList<QByteArray> righePredefinite(const QByteArray &testo0041)
+{
     return {"True",      "False",  " 0 ",        " 4 ",    "FFFFCC",       "sfondo",
             "sfondo",    "sfondo", "sfondo",     "00FF00", "verde",        "verdi",
             "verde",     "verdi",  "FF0000",     "rosso",  "rossi",        "rossa",
@@ -28,19 +29,22 @@ QList<QByteArray> righePredefinite(const QByteArray &testo0041) {
             "Merlin"};
 }
 
-QByteArray unisci(const QList<QByteArray> &righe, const QByteArray &fine = "\r\n") {
+QByteArray unisci(const QList<QByteArray> &righe, const QByteArray &fine = "\r\n")
+{
     QByteArray byte;
     for (const QByteArray &r : righe)
         byte += r + fine;
     return byte;
 }
 
-bool scrivi(const QString &percorso, const QByteArray &byte) {
+bool scrivi(const QString &percorso, const QByteArray &byte)
+{
     QFile f(percorso);
     return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size();
 }
 
-QByteArray leggi(const QString &percorso) {
+QByteArray leggi(const QString &percorso)
+{
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -73,7 +77,8 @@ class TestImpostazioni : public QObject {
     QString percorso;
 };
 
-void TestImpostazioni::init() {
+void TestImpostazioni::init()
+{
     casa = new QTemporaryDir;
     applicazione = new QTemporaryDir;
     QVERIFY(casa->isValid() && applicazione->isValid());
@@ -92,7 +97,8 @@ void TestImpostazioni::init() {
     Programma::Stato().ImpostaUtente(u"_predefinito"_s, u".INI"_s);
 }
 
-void TestImpostazioni::cleanup() {
+void TestImpostazioni::cleanup()
+{
     delete casa;
     delete applicazione;
     casa = applicazione = nullptr;
@@ -101,7 +107,8 @@ void TestImpostazioni::cleanup() {
     Programma::Stato().Azzera();
 }
 
-void TestImpostazioni::predefinite_scritteByteAByte() {
+void TestImpostazioni::predefinite_scritteByteAByte()
+{
     Programma &p = Programma::Stato();
     p.ImpostazioniPredefinite();
     QString errore;
@@ -110,7 +117,8 @@ void TestImpostazioni::predefinite_scritteByteAByte() {
     QCOMPARE(leggi(percorso), unisci(righePredefinite("Impostazione di prova")));
 }
 
-void TestImpostazioni::predefinite_rilette_riscritteUguali() {
+void TestImpostazioni::predefinite_rilette_riscritteUguali()
+{
     const QByteArray originale = unisci(righePredefinite("Impostazione di prova"));
     QVERIFY(scrivi(percorso, originale));
     Programma &p = Programma::Stato();
@@ -124,7 +132,8 @@ void TestImpostazioni::predefinite_rilette_riscritteUguali() {
 }
 
 // One line of the default file replaced; the field that line fills.
-void TestImpostazioni::lettura_data() {
+void TestImpostazioni::lettura_data()
+{
     QTest::addColumn<int>("riga");
     QTest::addColumn<QByteArray>("testo");
     QTest::addColumn<QString>("campo");
@@ -147,7 +156,8 @@ void TestImpostazioni::lettura_data() {
     QTest::newRow("empty text line") << 43 << QByteArray("") << u"Personaggio"_s << QString();
 }
 
-void TestImpostazioni::lettura() {
+void TestImpostazioni::lettura()
+{
     QFETCH(int, riga);
     QFETCH(QByteArray, testo);
     QFETCH(QString, campo);
@@ -169,7 +179,8 @@ void TestImpostazioni::lettura() {
     QCOMPARE(valori.value(campo), atteso);
 }
 
-void TestImpostazioni::letturaFallita_tuttePredefinite_data() {
+void TestImpostazioni::letturaFallita_tuttePredefinite_data()
+{
     QTest::addColumn<QByteArray>("byte");
     QList<QByteArray> righe = righePredefinite("x");
     righe[5] = "viola"; // a colour name read before the fault must not survive
@@ -202,7 +213,8 @@ void TestImpostazioni::letturaFallita_tuttePredefinite_data() {
     QTest::newRow("43 empty lines") << QByteArray(43 * 2, '\n').replace("\n\n", "\r\n");
 }
 
-void TestImpostazioni::letturaFallita_tuttePredefinite() {
+void TestImpostazioni::letturaFallita_tuttePredefinite()
+{
     QFETCH(QByteArray, byte);
     QVERIFY(scrivi(percorso, byte));
     Programma &p = Programma::Stato();
@@ -215,7 +227,8 @@ void TestImpostazioni::letturaFallita_tuttePredefinite() {
     QCOMPARE(p.Imp.Colori(0, 1), u"sfondo"_s);
 }
 
-void TestImpostazioni::fileMancante_predefinite() {
+void TestImpostazioni::fileMancante_predefinite()
+{
     Programma &p = Programma::Stato();
     p.Imp.ModoScansione = Impostazioni::ModoTastiera;
     p.LeggiImpostazioni();
@@ -225,7 +238,8 @@ void TestImpostazioni::fileMancante_predefinite() {
     QVERIFY(!QFile::exists(percorso)); // reading creates nothing
 }
 
-void TestImpostazioni::windows1252_ritorno() {
+void TestImpostazioni::windows1252_ritorno()
+{
     // LF only, Windows-1252 letters, lines beyond the 43rd ignored.
     QList<QByteArray> righe = righePredefinite("Citt\xE0 \x80 \x9C");
     righe[10] = "citt\xE0";
@@ -240,7 +254,8 @@ void TestImpostazioni::windows1252_ritorno() {
     QCOMPARE(imp.TestoFile(), unisci(righe));
 }
 
-void TestImpostazioni::acapoNelTesto_diventaBlank() {
+void TestImpostazioni::acapoNelTesto_diventaBlank()
+{
     Impostazioni imp;
     imp.Colori(4, 1) = u"giallo\r\nlimone"_s;
     const QByteArray byte = imp.TestoFile();
@@ -250,7 +265,8 @@ void TestImpostazioni::acapoNelTesto_diventaBlank() {
     QCOMPARE(letto.Colori(4, 1), u"giallo limone"_s);
 }
 
-void TestImpostazioni::salvataggio_cartellaMancante_erroreSenzaFileParziale() {
+void TestImpostazioni::salvataggio_cartellaMancante_erroreSenzaFileParziale()
+{
     Programma &p = Programma::Stato();
     p.PercorsoImpostazioni = casa->path() + u"/manca/_predefinito.INI"_s;
     QString errore;
@@ -266,7 +282,8 @@ void TestImpostazioni::salvataggio_cartellaMancante_erroreSenzaFileParziale() {
     QVERIFY(!errore.isEmpty());
 }
 
-void TestImpostazioni::salvataggio_sostituisceSenzaLasciareTemporanei() {
+void TestImpostazioni::salvataggio_sostituisceSenzaLasciareTemporanei()
+{
     QVERIFY(scrivi(percorso, QByteArray(5000, 'x')));
     Programma &p = Programma::Stato();
     p.Imp.ImpostazioniPredefinite(u"y"_s);
@@ -276,7 +293,8 @@ void TestImpostazioni::salvataggio_sostituisceSenzaLasciareTemporanei() {
              QStringList{u"_predefinito.INI"_s});
 }
 
-void TestImpostazioni::utente_trovatoSenzaRiguardoMaiuscole() {
+void TestImpostazioni::utente_trovatoSenzaRiguardoMaiuscole()
+{
     const QString minuscolo = Cartelle::CartellaImpostazioni() + u"_predefinito.ini"_s;
     QList<QByteArray> righe = righePredefinite("x");
     righe[0] = "False";

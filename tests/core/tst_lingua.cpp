@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool scrivi(const QString &percorso, const QByteArray &byte) {
+bool scrivi(const QString &percorso, const QByteArray &byte)
+{
     QFile f(percorso);
     return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size();
 }
@@ -25,7 +26,8 @@ bool scrivi(const QString &percorso, const QByteArray &byte) {
 // N = the text alone.
 const char *const spazi = "AAAAANNNNNNNNENNNNNAAAAAAAAAAANEAN";
 
-QString conSpazi(const QString &testo, char tipo) {
+QString conSpazi(const QString &testo, char tipo)
+{
     if (tipo == 'A')
         return testo + u' ';
     if (tipo == 'E')
@@ -34,7 +36,8 @@ QString conSpazi(const QString &testo, char tipo) {
 }
 
 // A language file whose key k holds "testo k" (k = 1 to 105).
-QByteArray linguaCompleta() {
+QByteArray linguaCompleta()
+{
     QByteArray byte = "[Strings]\r\n";
     for (int k = 1; k <= 105; ++k)
         byte += QByteArray::number(k).rightJustified(4, '0') + "=\"testo " + QByteArray::number(k) +
@@ -69,7 +72,8 @@ class TestLingua : public QObject {
     QString lingue;
 };
 
-void TestLingua::init() {
+void TestLingua::init()
+{
     casa = new QTemporaryDir;
     QVERIFY(casa->isValid());
     Cartelle::impostaRadici(casa->path() + u"/dati"_s, casa->path() + u"/app"_s);
@@ -80,7 +84,8 @@ void TestLingua::init() {
     Programma::Stato().Azzera();
 }
 
-void TestLingua::cleanup() {
+void TestLingua::cleanup()
+{
     delete casa;
     casa = nullptr;
     Cartelle::impostaRadici(QString(), QString());
@@ -88,7 +93,8 @@ void TestLingua::cleanup() {
     Programma::Stato().Azzera();
 }
 
-void TestLingua::testo_leggeLangSettingFinoAllaPrimaLingua() {
+void TestLingua::testo_leggeLangSettingFinoAllaPrimaLingua()
+{
     QVERIFY(scrivi(lingue + u"LangSetting.ini"_s, "[Language]\r\nCurrentLanguage=Italiano\r\n"));
     QVERIFY(scrivi(lingue + u"Italiano.lng"_s,
                    "[Strings]\r\n0001=\"Il programma \xE8 gi\xE0 aperto.\"\r\n"));
@@ -103,7 +109,8 @@ void TestLingua::testo_leggeLangSettingFinoAllaPrimaLingua() {
     QCOMPARE(Testo(u"0001"_s), u"Already running."_s);
 }
 
-void TestLingua::testo_senzaLangSetting_cercaOgniVolta() {
+void TestLingua::testo_senzaLangSetting_cercaOgniVolta()
+{
     QVERIFY(scrivi(lingue + u"Italiano.lng"_s, "[Strings]\r\n0004=\"Esatte:\"\r\n"));
     QCOMPARE(Testo(u"0004"_s), QString());
     QCOMPARE(Lingua::LinguaCorrente(), QString());
@@ -114,7 +121,8 @@ void TestLingua::testo_senzaLangSetting_cercaOgniVolta() {
     QCOMPARE(Lingua::LinguaCorrente(), u"Italiano"_s);
 }
 
-void TestLingua::testo_linguaSenzaFile_vuoto() {
+void TestLingua::testo_linguaSenzaFile_vuoto()
+{
     QVERIFY(scrivi(lingue + u"LangSetting.ini"_s, "[Language]\r\nCurrentLanguage=Klingon\r\n"));
     QCOMPARE(Testo(u"0004"_s), QString());
     QCOMPARE(Lingua::LinguaCorrente(), u"Klingon"_s);
@@ -123,7 +131,8 @@ void TestLingua::testo_linguaSenzaFile_vuoto() {
     QCOMPARE(Testo(u"0004"_s), QString());
 }
 
-void TestLingua::testo_chiaveNumerica() {
+void TestLingua::testo_chiaveNumerica()
+{
     QVERIFY(scrivi(lingue + u"LangSetting.ini"_s, "[Language]\r\nCurrentLanguage=Italiano\r\n"));
     QVERIFY(scrivi(lingue + u"italiano.LNG"_s, linguaCompleta()));
     QCOMPARE(Lingua::Testo(4), u"testo 4"_s);
@@ -131,7 +140,8 @@ void TestLingua::testo_chiaveNumerica() {
     QCOMPARE(Lingua::Testo(106), QString());
 }
 
-void TestLingua::testoControllo_nonCercaLaLingua() {
+void TestLingua::testoControllo_nonCercaLaLingua()
+{
     QVERIFY(scrivi(lingue + u"LangSetting.ini"_s, "[Language]\r\nCurrentLanguage=Italiano\r\n"));
     QVERIFY(scrivi(lingue + u"Italiano.lng"_s, "[FormMenu]\r\nLabel1.Caption=\"Menu\"\r\n"));
     bool ok = true;
@@ -143,13 +153,15 @@ void TestLingua::testoControllo_nonCercaLaLingua() {
     QVERIFY(ok);
 }
 
-void TestLingua::caricaTesti_spazi_data() {
+void TestLingua::caricaTesti_spazi_data()
+{
     QTest::addColumn<int>("k");
     for (int k = 1; k <= 34; ++k)
         QTest::addRow("stem %d", k) << k;
 }
 
-void TestLingua::caricaTesti_spazi() {
+void TestLingua::caricaTesti_spazi()
+{
     QFETCH(int, k);
     QVERIFY(scrivi(lingue + u"LangSetting.ini"_s, "[Language]\r\nCurrentLanguage=Italiano\r\n"));
     QVERIFY(scrivi(lingue + u"Italiano.lng"_s, linguaCompleta()));
@@ -159,7 +171,8 @@ void TestLingua::caricaTesti_spazi() {
     QCOMPARE(p.Testi[k], conSpazi(u"testo %1"_s.arg(k + 6), spazi[k - 1]));
 }
 
-void TestLingua::caricaTesti_senzaLingua_soloSpazi() {
+void TestLingua::caricaTesti_senzaLingua_soloSpazi()
+{
     Programma &p = Programma::Stato();
     p.CaricaTesti();
     p.CaricaEtichette();
@@ -176,7 +189,8 @@ void TestLingua::caricaTesti_senzaLingua_soloSpazi() {
     QCOMPARE(p.TestoLivello, u" "_s);
 }
 
-void TestLingua::etichette() {
+void TestLingua::etichette()
+{
     QVERIFY(scrivi(lingue + u"LangSetting.ini"_s, "[Language]\r\nCurrentLanguage=Italiano\r\n"));
     QVERIFY(scrivi(lingue + u"Italiano.lng"_s, linguaCompleta()));
     Programma &p = Programma::Stato();
@@ -191,7 +205,8 @@ void TestLingua::etichette() {
     QCOMPARE(Testo(u"0004"_s), u"Right:"_s);
 }
 
-void TestLingua::elencoLingue() {
+void TestLingua::elencoLingue()
+{
     QVERIFY(scrivi(lingue + u"Italiano.lng"_s, ""));
     QVERIFY(scrivi(lingue + u"English.LNG"_s, ""));
     QVERIFY(scrivi(lingue + u"note.txt"_s, ""));
@@ -199,7 +214,8 @@ void TestLingua::elencoLingue() {
     QCOMPARE(Lingua::ElencoLingue(), (QStringList{u"English"_s, u"Italiano"_s}));
 }
 
-void TestLingua::scriviLinguaImpostata_vistaSubito() {
+void TestLingua::scriviLinguaImpostata_vistaSubito()
+{
     QCOMPARE(Lingua::LinguaImpostata(), QString());
     QString errore;
     QVERIFY2(Lingua::ScriviLinguaImpostata(u"English"_s, &errore), qPrintable(errore));
@@ -210,10 +226,10 @@ void TestLingua::scriviLinguaImpostata_vistaSubito() {
     QCOMPARE(Lingua::LinguaImpostata(), u"Italian"_s);
 }
 
-
 // An installed program cannot write beside itself: the choice goes to the
 // user's settings folder and is read from there from then on.
-void TestLingua::scriviLinguaImpostata_cartellaNonScrivibile_copiaUtente() {
+void TestLingua::scriviLinguaImpostata_cartellaNonScrivibile_copiaUtente()
+{
     QVERIFY(QDir().mkpath(lingue + u"LangSetting.ini"_s)); // cannot be written over
     QVERIFY(QDir().mkpath(Cartelle::CartellaImpostazioni()));
     QVERIFY(scrivi(lingue + u"English.lng"_s, "[Strings]\r\n0004=\"Right\"\r\n"));

@@ -28,7 +28,8 @@ class TestRegole : public QObject {
     void ridimensiona_schermo();
 };
 
-void TestRegole::casuale_semeRipetibile() {
+void TestRegole::casuale_semeRipetibile()
+{
     auto serie = [] {
         QList<double> s;
         for (int i = 0; i < 20; ++i)
@@ -43,7 +44,8 @@ void TestRegole::casuale_semeRipetibile() {
     QVERIFY(serie() != prima);
 }
 
-void TestRegole::casuale_da1A_nell_intervallo_e_uniforme_data() {
+void TestRegole::casuale_da1A_nell_intervallo_e_uniforme_data()
+{
     QTest::addColumn<int>("n");
     QTest::newRow("1") << 1;
     QTest::newRow("3") << 3;
@@ -51,7 +53,8 @@ void TestRegole::casuale_da1A_nell_intervallo_e_uniforme_data() {
     QTest::newRow("22") << 22;
 }
 
-void TestRegole::casuale_da1A_nell_intervallo_e_uniforme() {
+void TestRegole::casuale_da1A_nell_intervallo_e_uniforme()
+{
     QFETCH(int, n);
     Casuale::Inizializza(7);
     const int prove = 6000 * n;
@@ -65,7 +68,8 @@ void TestRegole::casuale_da1A_nell_intervallo_e_uniforme() {
         QVERIFY2(std::abs(conti[k] - 6000) < 400, qPrintable(u"%1: %2"_s.arg(k).arg(conti[k])));
 }
 
-void TestRegole::casuale_nMinoreDi1() {
+void TestRegole::casuale_nMinoreDi1()
+{
     QCOMPARE(Casuale::Da1A(0), 1);
     QCOMPARE(Casuale::Da1A(-3), 1);
     for (int i = 0; i < 1000; ++i) {
@@ -74,7 +78,8 @@ void TestRegole::casuale_nMinoreDi1() {
     }
 }
 
-void TestRegole::scansione_passo_data() {
+void TestRegole::scansione_passo_data()
+{
     QTest::addColumn<int>("attuale");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("disponibili"); // one letter per item: x available, - not
@@ -91,7 +96,8 @@ void TestRegole::scansione_passo_data() {
     QTest::newRow("no items") << 0 << 0 << QString() << 0 << 0;
 }
 
-void TestRegole::scansione_passo() {
+void TestRegole::scansione_passo()
+{
     QFETCH(int, attuale);
     QFETCH(int, n);
     QFETCH(QString, disponibili);
@@ -106,14 +112,16 @@ void TestRegole::scansione_passo() {
     }
 }
 
-void TestRegole::scansione_intervallo() {
+void TestRegole::scansione_intervallo()
+{
     QCOMPARE(Scansione::Intervallo(4), 1000);
     QCOMPARE(Scansione::Intervallo(1), 250);
     QCOMPARE(Scansione::Intervallo(0), 250);
     QCOMPARE(Scansione::Intervallo(-3), 250);
 }
 
-void TestRegole::ridimensiona_bandiere_data() {
+void TestRegole::ridimensiona_bandiere_data()
+{
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("scalati"); // the letters that change
     QTest::newRow("no tag") << QString() << u"LTWH"_s;
@@ -126,7 +134,8 @@ void TestRegole::ridimensiona_bandiere_data() {
     QTest::newRow("@ not first scales all") << u"x@"_s << u"LTWH"_s;
 }
 
-void TestRegole::ridimensiona_bandiere() {
+void TestRegole::ridimensiona_bandiere()
+{
     QFETCH(QString, tag);
     QFETCH(QString, scalati);
     const GeometriaRidimensiona::Registrato r{10, 20, 30, 40};
@@ -140,7 +149,8 @@ void TestRegole::ridimensiona_bandiere() {
     }
 }
 
-void TestRegole::ridimensiona_schermo_data() {
+void TestRegole::ridimensiona_schermo_data()
+{
     QTest::addColumn<int>("percento");
     QTest::addColumn<QSizeF>("schermo");
     QTest::addColumn<QRectF>("finestra");
@@ -151,7 +161,8 @@ void TestRegole::ridimensiona_schermo_data() {
     QTest::newRow("0") << 0 << QSizeF(800, 600) << QRectF(400, 300, 0, 0);
 }
 
-void TestRegole::ridimensiona_schermo() {
+void TestRegole::ridimensiona_schermo()
+{
     QFETCH(int, percento);
     QFETCH(QSizeF, schermo);
     QFETCH(QRectF, finestra);

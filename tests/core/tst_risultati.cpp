@@ -14,16 +14,19 @@ namespace {
 
 using Riga = QStringList; // the four cells
 
-Riga riga(const Risultati &r, int i) {
+Riga riga(const Risultati &r, int i)
+{
     return {r.Cella(i, 0), r.Cella(i, 1), r.Cella(i, 2), r.Cella(i, 3)};
 }
 
-bool vuota(const Riga &r) {
+bool vuota(const Riga &r)
+{
     return std::all_of(r.begin(), r.end(), [](const QString &c) { return c.isEmpty(); });
 }
 
 // One row step with the given counters.
-Riga passo(Risultati &r, int livello, int esatte, int errori) {
+Riga passo(Risultati &r, int livello, int esatte, int errori)
+{
     r.Esatte = esatte;
     r.Errori = errori;
     r.ScriviRigaRisultati(livello);
@@ -31,7 +34,8 @@ Riga passo(Risultati &r, int livello, int esatte, int errori) {
 }
 
 // The exercises as the table holds them: runs of non-empty rows from row 1.
-QList<QList<Riga>> esercizi(const Risultati &r) {
+QList<QList<Riga>> esercizi(const Risultati &r)
+{
     QList<QList<Riga>> elenco;
     QList<Riga> corrente;
     for (int i = 1; i <= Risultati::UltimaRiga; ++i) {
@@ -62,7 +66,8 @@ class TestRisultati : public QObject {
     void unEsercizioPiuLungoDellaTabella();
 };
 
-void TestRisultati::dueEsercizi_separatiDaUnaRigaVuota() {
+void TestRisultati::dueEsercizi_separatiDaUnaRigaVuota()
+{
     Risultati r;
     QCOMPARE(r.RigaRisultati(), 0);
     r.AvviaEsercizio(u"Vero o falso"_s);
@@ -83,7 +88,8 @@ void TestRisultati::dueEsercizi_separatiDaUnaRigaVuota() {
     QCOMPARE(r.RigheScartate(), 0);
 }
 
-void TestRisultati::uscitaSubito_unaRiga() {
+void TestRisultati::uscitaSubito_unaRiga()
+{
     Risultati r;
     r.AvviaEsercizio(u"Uguali - 1°"_s);
     passo(r, 1, 0, 0);
@@ -91,7 +97,8 @@ void TestRisultati::uscitaSubito_unaRiga() {
     QCOMPARE(r.RigaRisultati(), 2);
 }
 
-void TestRisultati::svuota() {
+void TestRisultati::svuota()
+{
     Risultati r;
     for (int i = 0; i < 3; ++i) {
         r.AvviaEsercizio(u"E"_s);
@@ -107,7 +114,8 @@ void TestRisultati::svuota() {
 
 // Many exercises of random length: the table always holds the newest ones,
 // whole, in order; the dropped ones are counted, row 500 is never passed.
-void TestRisultati::tabellaPiena_scartaIlPiuVecchio() {
+void TestRisultati::tabellaPiena_scartaIlPiuVecchio()
+{
     std::mt19937 g(1234);
     Risultati r;
     QList<QList<Riga>> giocati;
@@ -141,7 +149,8 @@ void TestRisultati::tabellaPiena_scartaIlPiuVecchio() {
     QVERIFY(r.RigheScartate() > 0);
 }
 
-void TestRisultati::unEsercizioPiuLungoDellaTabella() {
+void TestRisultati::unEsercizioPiuLungoDellaTabella()
+{
     Risultati r;
     r.AvviaEsercizio(u"Vecchio"_s);
     passo(r, 1, 1, 1);

@@ -28,19 +28,22 @@ class TestUtenti : public QObject {
     QTemporaryDir *casa = nullptr;
 };
 
-void TestUtenti::init() {
+void TestUtenti::init()
+{
     casa = new QTemporaryDir;
     QVERIFY(casa->isValid());
     Cartelle::impostaRadici(casa->path(), QString());
 }
 
-void TestUtenti::cleanup() {
+void TestUtenti::cleanup()
+{
     delete casa;
     casa = nullptr;
     Cartelle::impostaRadici(QString(), QString());
 }
 
-void TestUtenti::elenco_tuttoTranneIPunti() {
+void TestUtenti::elenco_tuttoTranneIPunti()
+{
     const QString cartella = Cartelle::CartellaImpostazioni();
     QVERIFY(QDir().mkpath(cartella + u"dati"_s));
     QVERIFY(QDir().mkpath(cartella + u"cartella.ini"_s));
@@ -57,12 +60,14 @@ void TestUtenti::elenco_tuttoTranneIPunti() {
     QVERIFY(!Utenti::Esiste(u"note"_s));
 }
 
-void TestUtenti::elenco_cartellaMancante_vuoto() {
+void TestUtenti::elenco_cartellaMancante_vuoto()
+{
     QVERIFY(Utenti::ElencoUtenti().isEmpty());
     QVERIFY(!Utenti::Esiste(Utenti::Predefinito));
 }
 
-void TestUtenti::percorso_senzaRiguardoMaiuscole() {
+void TestUtenti::percorso_senzaRiguardoMaiuscole()
+{
     const QString cartella = Cartelle::CartellaImpostazioni();
     QVERIFY(QDir().mkpath(cartella));
     QFile f(cartella + u"Anna.INI"_s);
@@ -71,7 +76,8 @@ void TestUtenti::percorso_senzaRiguardoMaiuscole() {
     QCOMPARE(Utenti::PercorsoUtente(u"Bruno"_s), cartella + u"Bruno.ini"_s);
 }
 
-void TestUtenti::nomeValido_data() {
+void TestUtenti::nomeValido_data()
+{
     QTest::addColumn<QString>("nome");
     QTest::addColumn<bool>("valido");
     QTest::newRow("plain") << u"Anna"_s << true;
@@ -98,7 +104,8 @@ void TestUtenti::nomeValido_data() {
     QTest::newRow("longest") << QString(64, u'a') << true;
 }
 
-void TestUtenti::nomeValido() {
+void TestUtenti::nomeValido()
+{
     QFETCH(QString, nome);
     QFETCH(bool, valido);
     QString motivo;

@@ -22,7 +22,8 @@ namespace {
 // Inner area 600 x 400 pixels at design.
 class FinestraProva final : public Finestra {
   public:
-    FinestraProva() : Finestra(u"FormProva"_s, 9000, 6000) {
+    FinestraProva() : Finestra(u"FormProva"_s, 9000, 6000)
+    {
         normale = Crea<QPushButton>(u"Command1"_s, 1500, 1500, 3000, 900, 0);
         menu = CreaMenu(u"mnuFile"_s, u"&File"_s);
         voce = CreaVoce(menu, u"mnuEsci"_s, u"&Esci"_s);
@@ -37,13 +38,15 @@ class FinestraProva final : public Finestra {
         ultimo = Crea<QPushButton>(u"Command1"_s, 7500, 5100, 1500, 900, 1);
     }
 
-    void Form_Resize() override {
+    void Form_Resize() override
+    {
         ++ridimensionamenti;
         if (auto *r = clsResize::Ridimensiona())
             r->ResizeControls();
     }
 
-    QList<QRect> posizioni() const {
+    QList<QRect> posizioni() const
+    {
         return {normale->geometry(), fermo->geometry(), mobile->geometry(), altro->geometry(),
                 ultimo->geometry()};
     }
@@ -61,18 +64,21 @@ class FinestraProva final : public Finestra {
 
 const QSize progetto(600, 400);
 
-int scala(int v, int ora, int prima) {
+int scala(int v, int ora, int prima)
+{
     return int(std::lround(double(v) * ora / prima));
 }
 
-QRect scalato(const QRect &r, const QSize &area) {
+QRect scalato(const QRect &r, const QSize &area)
+{
     return QRect(scala(r.x(), area.width(), progetto.width()),
                  scala(r.y(), area.height(), progetto.height()),
                  scala(r.width(), area.width(), progetto.width()),
                  scala(r.height(), area.height(), progetto.height()));
 }
 
-void attendiDimensione(FinestraProva &f, const QSize &dimensione) {
+void attendiDimensione(FinestraProva &f, const QSize &dimensione)
+{
     f.resize(dimensione);
     QTRY_COMPARE(f.size(), dimensione);
     QCoreApplication::processEvents();
@@ -95,11 +101,13 @@ class TestClsResize : public QObject {
     void nuovaLegatura_sostituisce();
 };
 
-void TestClsResize::cleanup() {
+void TestClsResize::cleanup()
+{
     clsResize::Rilascia();
 }
 
-void TestClsResize::lega_finestraAl75PerCentoControlliScalati() {
+void TestClsResize::lega_finestraAl75PerCentoControlliScalati()
+{
     FinestraProva f;
     QCOMPARE(f.Area()->size(), progetto);
     clsResize::Lega(&f);
@@ -127,14 +135,16 @@ void TestClsResize::lega_finestraAl75PerCentoControlliScalati() {
     QVERIFY(std::abs(f.ultimo->geometry().bottom() + 1 - area.height()) <= 1);
 }
 
-void TestClsResize::bandiere_data() {
+void TestClsResize::bandiere_data()
+{
     QTest::addColumn<QSize>("dimensione");
     QTest::newRow("larger") << QSize(1000, 700);
     QTest::newRow("smaller") << QSize(320, 250);
     QTest::newRow("wide") << QSize(780, 200);
 }
 
-void TestClsResize::bandiere() {
+void TestClsResize::bandiere()
+{
     QFETCH(QSize, dimensione);
     FinestraProva f;
     clsResize::Lega(&f);
@@ -152,7 +162,8 @@ void TestClsResize::bandiere() {
     QCOMPARE(f.normale->geometry(), scalato(QRect(100, 100, 200, 60), area));
 }
 
-void TestClsResize::moltiRidimensionamenti_stessePosizioni() {
+void TestClsResize::moltiRidimensionamenti_stessePosizioni()
+{
     FinestraProva f;
     clsResize::Lega(&f);
     f.show();
@@ -167,7 +178,8 @@ void TestClsResize::moltiRidimensionamenti_stessePosizioni() {
     QCOMPARE(f.posizioni(), iniziali);
 }
 
-void TestClsResize::minimizzata_nienteCambia() {
+void TestClsResize::minimizzata_nienteCambia()
+{
     FinestraProva f;
     clsResize::Lega(&f);
     f.show();
@@ -185,7 +197,8 @@ void TestClsResize::minimizzata_nienteCambia() {
     QCOMPARE(f.normale->geometry(), scalato(QRect(100, 100, 200, 60), f.Area()->size()));
 }
 
-void TestClsResize::timerEMenu_saltati() {
+void TestClsResize::timerEMenu_saltati()
+{
     FinestraProva f;
     const QRect menu = f.menu->geometry();
     f.timer->setInterval(123);
@@ -200,7 +213,8 @@ void TestClsResize::timerEMenu_saltati() {
     QCOMPARE(f.ultimo->geometry(), scalato(QRect(500, 340, 100, 60), f.Area()->size()));
 }
 
-void TestClsResize::nuovaLegatura_sostituisce() {
+void TestClsResize::nuovaLegatura_sostituisce()
+{
     FinestraProva a;
     FinestraProva b;
     clsResize::Lega(&a);

@@ -39,7 +39,8 @@ const QByteArray filmatoProva =
     "</g>"
     "</svg>";
 
-std::shared_ptr<DocumentoFilmato> leggi(const QByteArray &dati) {
+std::shared_ptr<DocumentoFilmato> leggi(const QByteArray &dati)
+{
     QString errore;
     auto documento = LettoreFilmato::Leggi(dati, &errore);
     if (!documento)
@@ -47,7 +48,8 @@ std::shared_ptr<DocumentoFilmato> leggi(const QByteArray &dati) {
     return documento;
 }
 
-AnimazioneFilmato animazione(const QString &elemento) {
+AnimazioneFilmato animazione(const QString &elemento)
+{
     QXmlStreamReader xml(elemento);
     xml.readNextStartElement();
     AnimazioneFilmato a;
@@ -84,7 +86,8 @@ class TestFilmatoDocumento : public QObject {
     void archivioCondivideEIgnoraMaiuscole();
 };
 
-void TestFilmatoDocumento::datiPercorso_data() {
+void TestFilmatoDocumento::datiPercorso_data()
+{
     QTest::addColumn<QString>("dati");
     QTest::addColumn<bool>("buono");
     QTest::addColumn<QRectF>("limiti");
@@ -113,7 +116,8 @@ void TestFilmatoDocumento::datiPercorso_data() {
     QTest::newRow("number before any command") << u"10 10"_s << false << QRectF();
 }
 
-void TestFilmatoDocumento::datiPercorso() {
+void TestFilmatoDocumento::datiPercorso()
+{
     QFETCH(QString, dati);
     QFETCH(bool, buono);
     QFETCH(QRectF, limiti);
@@ -131,7 +135,8 @@ void TestFilmatoDocumento::datiPercorso() {
                             .arg(letto.height())));
 }
 
-void TestFilmatoDocumento::trasformazioni_data() {
+void TestFilmatoDocumento::trasformazioni_data()
+{
     QTest::addColumn<QString>("testo");
     QTest::addColumn<bool>("buono");
     QTest::addColumn<QPointF>("da");
@@ -149,7 +154,8 @@ void TestFilmatoDocumento::trasformazioni_data() {
     QTest::newRow("unknown") << u"wobble(3)"_s << false << QPointF(1, 1) << QPointF(1, 1);
 }
 
-void TestFilmatoDocumento::trasformazioni() {
+void TestFilmatoDocumento::trasformazioni()
+{
     QFETCH(QString, testo);
     QFETCH(bool, buono);
     QFETCH(QPointF, da);
@@ -161,7 +167,8 @@ void TestFilmatoDocumento::trasformazioni() {
              qPrintable(u"%1,%2"_s.arg(mappato.x()).arg(mappato.y())));
 }
 
-void TestFilmatoDocumento::coloriETempi() {
+void TestFilmatoDocumento::coloriETempi()
+{
     QColor c;
     QVERIFY(AttributiSvg::Colore(u"#f00", &c) && c == QColor(255, 0, 0));
     QVERIFY(AttributiSvg::Colore(u"#00FF00", &c) && c == QColor(0, 255, 0));
@@ -182,7 +189,8 @@ void TestFilmatoDocumento::coloriETempi() {
     QVERIFY(!AttributiSvg::Tempo(u"-1s", &s));
 }
 
-void TestFilmatoDocumento::animazioni_data() {
+void TestFilmatoDocumento::animazioni_data()
+{
     QTest::addColumn<QString>("elemento");
     QTest::addColumn<qreal>("tempo");
     QTest::addColumn<QPointF>("origine"); // where (0, 0), or (10, 0), goes
@@ -220,7 +228,8 @@ void TestFilmatoDocumento::animazioni_data() {
         << 7.5 << QPointF(5, 0) << qInf();
 }
 
-void TestFilmatoDocumento::animazioni() {
+void TestFilmatoDocumento::animazioni()
+{
     QFETCH(QString, elemento);
     QFETCH(qreal, tempo);
     QFETCH(QPointF, origine);
@@ -233,7 +242,8 @@ void TestFilmatoDocumento::animazioni() {
     QCOMPARE(a.fine(), fine);
 }
 
-void TestFilmatoDocumento::animazioniRifiutate_data() {
+void TestFilmatoDocumento::animazioniRifiutate_data()
+{
     QTest::addColumn<QString>("elemento");
     QTest::newRow("no duration") << u"<animateTransform type='translate' values='0;1'/>"_s;
     QTest::newRow("no values") << u"<animateTransform type='translate' dur='1s'/>"_s;
@@ -247,7 +257,8 @@ void TestFilmatoDocumento::animazioniRifiutate_data() {
         << u"<animateTransform type='scale' values='1;2' dur='1s' repeatCount='0'/>"_s;
 }
 
-void TestFilmatoDocumento::animazioniRifiutate() {
+void TestFilmatoDocumento::animazioniRifiutate()
+{
     QFETCH(QString, elemento);
     QXmlStreamReader xml(elemento);
     xml.readNextStartElement();
@@ -257,7 +268,8 @@ void TestFilmatoDocumento::animazioniRifiutate() {
     QVERIFY(!errore.isEmpty());
 }
 
-void TestFilmatoDocumento::clipEColoriPropri() {
+void TestFilmatoDocumento::clipEColoriPropri()
+{
     const auto doc = leggi(filmatoProva);
     QVERIFY(doc);
     QCOMPARE(doc->riquadro(), QRectF(0, 0, 200, 100));
@@ -279,7 +291,8 @@ void TestFilmatoDocumento::clipEColoriPropri() {
     QCOMPARE(doc->clip(doc->indiceClip(u"nuvole")).limiti, QRectF(165, 20, 30, 60));
 }
 
-void TestFilmatoDocumento::clicSullaFormaEsatta_data() {
+void TestFilmatoDocumento::clicSullaFormaEsatta_data()
+{
     QTest::addColumn<QPointF>("punto");
     QTest::addColumn<bool>("fumoVisibile");
     QTest::addColumn<int>("parte");
@@ -297,7 +310,8 @@ void TestFilmatoDocumento::clicSullaFormaEsatta_data() {
     QTest::newRow("background") << QPointF(110, 95) << false << 0;
 }
 
-void TestFilmatoDocumento::clicSullaFormaEsatta() {
+void TestFilmatoDocumento::clicSullaFormaEsatta()
+{
     QFETCH(QPointF, punto);
     QFETCH(bool, fumoVisibile);
     QFETCH(int, parte);
@@ -309,7 +323,8 @@ void TestFilmatoDocumento::clicSullaFormaEsatta() {
     QCOMPARE(doc->parteInPunto(punto, r, 0), parte);
 }
 
-void TestFilmatoDocumento::ritocchiColoranoSoloLaLoroClip() {
+void TestFilmatoDocumento::ritocchiColoranoSoloLaLoroClip()
+{
     const auto doc = leggi(filmatoProva);
     QVERIFY(doc);
     auto r = doc->ritocchiVuoti();
@@ -329,7 +344,8 @@ void TestFilmatoDocumento::ritocchiColoranoSoloLaLoroClip() {
     QCOMPARE(immagine.pixelColor(135, 25), QColor(255, 255, 255)); // hidden clip
 }
 
-void TestFilmatoDocumento::contornoVeloceComeUnTratto_data() {
+void TestFilmatoDocumento::contornoVeloceComeUnTratto_data()
+{
     QTest::addColumn<QString>("dati");
     QTest::addColumn<qreal>("spessore");
     QTest::addColumn<Qt::PenJoinStyle>("giunzione");
@@ -358,7 +374,8 @@ void TestFilmatoDocumento::contornoVeloceComeUnTratto_data() {
 
 // The fast outline looks like the path stroked with the same pen: only
 // antialiased edge pixels may differ a little.
-void TestFilmatoDocumento::contornoVeloceComeUnTratto() {
+void TestFilmatoDocumento::contornoVeloceComeUnTratto()
+{
     QFETCH(QString, dati);
     QFETCH(qreal, spessore);
     QFETCH(Qt::PenJoinStyle, giunzione);
@@ -399,7 +416,8 @@ void TestFilmatoDocumento::contornoVeloceComeUnTratto() {
              qPrintable(u"%1 of %2 pixels differ"_s.arg(diversi).arg(inchiostro)));
 }
 
-void TestFilmatoDocumento::fileRotti_data() {
+void TestFilmatoDocumento::fileRotti_data()
+{
     QTest::addColumn<QByteArray>("dati");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not xml") << QByteArray("GIF89a\x01\x00\x01\x00");
@@ -415,14 +433,16 @@ void TestFilmatoDocumento::fileRotti_data() {
     QTest::newRow("nested too deeply") << profondo;
 }
 
-void TestFilmatoDocumento::fileRotti() {
+void TestFilmatoDocumento::fileRotti()
+{
     QFETCH(QByteArray, dati);
     QString errore;
     QVERIFY(!LettoreFilmato::Leggi(dati, &errore));
     QVERIFY(!errore.isEmpty());
 }
 
-void TestFilmatoDocumento::elementiIgnotiSonoAnnotati() {
+void TestFilmatoDocumento::elementiIgnotiSonoAnnotati()
+{
     const auto doc =
         leggi("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
               "<text x='1' y='5'>ciao</text><title>t</title><rect id='r' width='5' height='5'/>"
@@ -433,7 +453,8 @@ void TestFilmatoDocumento::elementiIgnotiSonoAnnotati() {
     QVERIFY(doc->indiceClip(u"r") >= 0);
 }
 
-void TestFilmatoDocumento::archivioCondivideEIgnoraMaiuscole() {
+void TestFilmatoDocumento::archivioCondivideEIgnoraMaiuscole()
+{
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());
     QVERIFY(QDir(cartella.path()).mkdir(u"SWF"_s));

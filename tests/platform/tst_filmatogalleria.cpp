@@ -38,18 +38,21 @@ const QColor nero(0, 0, 0);
 const QColor evidenziato(0xFF, 0x80, 0x00);
 const QStringList coloriCasa = {u"00FF00"_s, u"FF0000"_s, u"0000FF"_s, u"FFFF00"_s};
 
-void dipingi(FilmatoLodrina &f, const QString &clip, const QString &colore) {
+void dipingi(FilmatoLodrina &f, const QString &clip, const QString &colore)
+{
     f.SetVariable(u"QualeOggetto"_s, clip);
     f.SetVariable(u"TestoColore.QualeColore"_s, colore);
 }
 
-void salva(const QImage &immagine, const QString &nome) {
+void salva(const QImage &immagine, const QString &nome)
+{
     QDir().mkpath(cartellaUscita);
     QVERIFY2(immagine.save(cartellaUscita + nome), qPrintable(nome));
 }
 
 // The colours at every sample point, in the order: fills, outlines, background.
-QList<QColor> campioni(const QImage &immagine) {
+QList<QColor> campioni(const QImage &immagine)
+{
     QList<QColor> colori;
     for (const QPoint &p : puntiInterni + puntiContorno)
         colori.append(immagine.pixelColor(p));
@@ -57,7 +60,8 @@ QList<QColor> campioni(const QImage &immagine) {
     return colori;
 }
 
-int contaColore(const QImage &immagine, const QColor &colore) {
+int contaColore(const QImage &immagine, const QColor &colore)
+{
     int n = 0;
     for (int y = 0; y < immagine.height(); ++y) {
         for (int x = 0; x < immagine.width(); ++x)
@@ -91,7 +95,8 @@ class TestFilmatoGalleria : public QObject {
     QImage immagine() const { return m_filmato->immagine(QSize(400, 460)); }
 };
 
-void TestFilmatoGalleria::init() {
+void TestFilmatoGalleria::init()
+{
     m_proprietario = std::make_unique<FilmatoLodrina>();
     m_filmato = m_proprietario.get();
     m_filmato->resize(400, 460);
@@ -100,7 +105,8 @@ void TestFilmatoGalleria::init() {
     QVERIFY(m_filmato->filmatoCaricato());
 }
 
-void TestFilmatoGalleria::coloriPredefiniti() {
+void TestFilmatoGalleria::coloriPredefiniti()
+{
     const QImage casa = immagine();
     salva(casa, u"casa_predefinita.png"_s);
     for (int p = 0; p < 6; ++p) {
@@ -119,14 +125,16 @@ void TestFilmatoGalleria::coloriPredefiniti() {
     }
 }
 
-void TestFilmatoGalleria::ogniParteDipintaATurno_data() {
+void TestFilmatoGalleria::ogniParteDipintaATurno_data()
+{
     QTest::addColumn<int>("parte");
     QTest::addColumn<QString>("colore");
     for (int p = 1; p <= 6; ++p)
         QTest::newRow(qPrintable(parti[p - 1])) << p << coloriCasa[p % 4];
 }
 
-void TestFilmatoGalleria::ogniParteDipintaATurno() {
+void TestFilmatoGalleria::ogniParteDipintaATurno()
+{
     QFETCH(int, parte);
     QFETCH(QString, colore);
     QList<QColor> attesi = campioni(immagine());
@@ -137,7 +145,8 @@ void TestFilmatoGalleria::ogniParteDipintaATurno() {
     QCOMPARE(campioni(dipinta), attesi);
 }
 
-void TestFilmatoGalleria::fumoENuvoleNascostiEMostrati() {
+void TestFilmatoGalleria::fumoENuvoleNascostiEMostrati()
+{
     const QImage prima = immagine();
     m_filmato->TSetProperty(u"fumo"_s, 7, u"0"_s);
     m_filmato->TSetProperty(u"nuvole"_s, 7, u"0"_s);
@@ -157,13 +166,15 @@ void TestFilmatoGalleria::fumoENuvoleNascostiEMostrati() {
     QCOMPARE(immagine(), prima);
 }
 
-void TestFilmatoGalleria::contorniEvidenziati_data() {
+void TestFilmatoGalleria::contorniEvidenziati_data()
+{
     QTest::addColumn<int>("parte");
     for (int p = 1; p <= 8; ++p)
         QTest::newRow(qPrintable(parti[p - 1])) << p;
 }
 
-void TestFilmatoGalleria::contorniEvidenziati() {
+void TestFilmatoGalleria::contorniEvidenziati()
+{
     QFETCH(int, parte);
     const QList<QColor> originali = campioni(immagine());
     QList<QColor> attesi = originali;
@@ -179,7 +190,8 @@ void TestFilmatoGalleria::contorniEvidenziati() {
     QCOMPARE(campioni(immagine()), originali);
 }
 
-void TestFilmatoGalleria::contorniVisibiliNellaCella() {
+void TestFilmatoGalleria::contorniVisibiliNellaCella()
+{
     // Eight houses of a grid cell (150 by 150), each with one part outlined.
     m_filmato->resize(150, 150);
     QImage foglio(8 * 150, 150, QImage::Format_RGB32);
@@ -200,7 +212,8 @@ void TestFilmatoGalleria::contorniVisibiliNellaCella() {
     salva(foglio, u"celle_contorni_evidenziati.png"_s);
 }
 
-void TestFilmatoGalleria::casaColorata() {
+void TestFilmatoGalleria::casaColorata()
+{
     for (int p = 1; p <= 6; ++p)
         dipingi(*m_filmato, parti[p - 1] + u".interno"_s, coloriCasa[(p * 3) % 4]);
     m_filmato->TSetProperty(u"nuvole"_s, 7, u"0"_s);
@@ -210,7 +223,8 @@ void TestFilmatoGalleria::casaColorata() {
         QCOMPARE(casa.pixelColor(puntiInterni[p - 1]), QColor(u'#' + coloriCasa[(p * 3) % 4]));
 }
 
-void TestFilmatoGalleria::premiLungoIlPercorso() {
+void TestFilmatoGalleria::premiLungoIlPercorso()
+{
     const QStringList premi =
         QDir(cartellaAssets + u"animazioni"_s).entryList({u"*.svg"_s}, QDir::Files, QDir::Name);
     QVERIFY(!premi.isEmpty());
@@ -238,7 +252,8 @@ void TestFilmatoGalleria::premiLungoIlPercorso() {
     salva(foglio, u"premi.png"_s);
 }
 
-void TestFilmatoGalleria::immaginiDegliEsercizi_data() {
+void TestFilmatoGalleria::immaginiDegliEsercizi_data()
+{
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QSize>("dimensione");
     for (int i = 1; i <= 8; ++i)
@@ -250,7 +265,8 @@ void TestFilmatoGalleria::immaginiDegliEsercizi_data() {
     QTest::newRow("verifica") << u"verifica"_s << QSize(64, 64);
 }
 
-void TestFilmatoGalleria::immaginiDegliEsercizi() {
+void TestFilmatoGalleria::immaginiDegliEsercizi()
+{
     QFETCH(QString, nome);
     QFETCH(QSize, dimensione);
     QSvgRenderer svg(cartellaAssets + u"immagini/"_s + nome + u".svg"_s);

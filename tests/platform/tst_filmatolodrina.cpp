@@ -28,21 +28,25 @@ const QString vuoto = cartellaAssets + u"swf/Lodrina0.svg"_s;
 const QStringList parti = {u"comignolo"_s, u"tetto"_s,   u"pareti"_s, u"finestre"_s,
                            u"porta"_s,     u"gradino"_s, u"fumo"_s,   u"nuvole"_s};
 
-QString interno(int parte) {
+QString interno(int parte)
+{
     return parti.at(parte - 1) + u".interno"_s;
 }
 
-QString contorno(int parte) {
+QString contorno(int parte)
+{
     return parti.at(parte - 1) + u".contorno"_s;
 }
 
-void dipingi(FilmatoLodrina &f, const QString &clip, const QString &colore) {
+void dipingi(FilmatoLodrina &f, const QString &clip, const QString &colore)
+{
     f.SetVariable(u"QualeOggetto"_s, clip);
     f.SetVariable(u"TestoColore.QualeColore"_s, colore);
 }
 
 // Every colour the player reports, clip by clip.
-QMap<QString, QString> coloriDiTutte(const FilmatoLodrina &f) {
+QMap<QString, QString> coloriDiTutte(const FilmatoLodrina &f)
+{
     QMap<QString, QString> colori;
     for (int p = 1; p <= 8; ++p) {
         if (p <= 6)
@@ -83,7 +87,8 @@ class TestFilmatoLodrina : public QObject {
     void filmatiSenzaAvvisi();
 };
 
-void TestFilmatoLodrina::caricaLaCasa() {
+void TestFilmatoLodrina::caricaLaCasa()
+{
     FilmatoLodrina f;
     f.setMovie(casa);
     QVERIFY(f.filmatoCaricato());
@@ -102,7 +107,8 @@ void TestFilmatoLodrina::caricaLaCasa() {
     QCOMPARE(f.coloreClip(u"camino"_s), QString());
 }
 
-void TestFilmatoLodrina::fileMancantiORotti_data() {
+void TestFilmatoLodrina::fileMancantiORotti_data()
+{
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QByteArray>("contenuto"); // written to the file when not empty
 
@@ -114,7 +120,8 @@ void TestFilmatoLodrina::fileMancantiORotti_data() {
         << u"tronco.svg"_s << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4");
 }
 
-void TestFilmatoLodrina::fileMancantiORotti() {
+void TestFilmatoLodrina::fileMancantiORotti()
+{
     QFETCH(QString, nome);
     QFETCH(QByteArray, contenuto);
     QTemporaryDir cartella;
@@ -145,7 +152,8 @@ void TestFilmatoLodrina::fileMancantiORotti() {
     QCOMPARE(immagine.pixelColor(20, 20), QColor(0xFF, 0xFF, 0xCC)); // the background only
 }
 
-void TestFilmatoLodrina::ricaricareRiparteDaCapo() {
+void TestFilmatoLodrina::ricaricareRiparteDaCapo()
+{
     FilmatoLodrina f;
     f.setMovie(casa);
     f.setBGColor(u"00FFFF"_s);
@@ -164,7 +172,8 @@ void TestFilmatoLodrina::ricaricareRiparteDaCapo() {
     QCOMPARE(f.coloreClip(u"tetto.interno"_s), u"CCCCCC"_s);
 }
 
-void TestFilmatoLodrina::dipingereUnaClipCambiaSoloQuella_data() {
+void TestFilmatoLodrina::dipingereUnaClipCambiaSoloQuella_data()
+{
     QTest::addColumn<QString>("clip");
     QTest::addColumn<QString>("colore");
     for (int p = 1; p <= 8; ++p) {
@@ -174,7 +183,8 @@ void TestFilmatoLodrina::dipingereUnaClipCambiaSoloQuella_data() {
     }
 }
 
-void TestFilmatoLodrina::dipingereUnaClipCambiaSoloQuella() {
+void TestFilmatoLodrina::dipingereUnaClipCambiaSoloQuella()
+{
     QFETCH(QString, clip);
     QFETCH(QString, colore);
     FilmatoLodrina f;
@@ -188,7 +198,8 @@ void TestFilmatoLodrina::dipingereUnaClipCambiaSoloQuella() {
     QCOMPARE(f.coloreClip(clip), u"0000FF"_s);
 }
 
-void TestFilmatoLodrina::variabiliNonValide_data() {
+void TestFilmatoLodrina::variabiliNonValide_data()
+{
     QTest::addColumn<QString>("oggetto");
     QTest::addColumn<QString>("colore");
     QTest::addColumn<bool>("avviso");
@@ -201,7 +212,8 @@ void TestFilmatoLodrina::variabiliNonValide_data() {
     QTest::newRow("empty colour") << u"porta.interno"_s << QString() << true;
 }
 
-void TestFilmatoLodrina::variabiliNonValide() {
+void TestFilmatoLodrina::variabiliNonValide()
+{
     QFETCH(QString, oggetto);
     QFETCH(QString, colore);
     QFETCH(bool, avviso);
@@ -214,7 +226,8 @@ void TestFilmatoLodrina::variabiliNonValide() {
     QCOMPARE(coloriDiTutte(f), prima);
 }
 
-void TestFilmatoLodrina::mostraENascondi_data() {
+void TestFilmatoLodrina::mostraENascondi_data()
+{
     QTest::addColumn<QString>("clip");
     QTest::addColumn<int>("proprieta");
     QTest::addColumn<QString>("valore");
@@ -229,7 +242,8 @@ void TestFilmatoLodrina::mostraENascondi_data() {
     QTest::newRow("any other part") << u"porta"_s << 7 << u"0"_s << false;
 }
 
-void TestFilmatoLodrina::mostraENascondi() {
+void TestFilmatoLodrina::mostraENascondi()
+{
     QFETCH(QString, clip);
     QFETCH(int, proprieta);
     QFETCH(QString, valore);
@@ -245,7 +259,8 @@ void TestFilmatoLodrina::mostraENascondi() {
     QCOMPARE(f.clipVisibile(clip), visibile);
 }
 
-void TestFilmatoLodrina::frameEPuntatore_data() {
+void TestFilmatoLodrina::frameEPuntatore_data()
+{
     QTest::addColumn<int>("frame");
     QTest::addColumn<int>("atteso");
     QTest::addColumn<Qt::CursorShape>("forma");
@@ -258,7 +273,8 @@ void TestFilmatoLodrina::frameEPuntatore_data() {
     QTest::newRow("-1 does not exist") << -1 << 1 << Qt::BitmapCursor;
 }
 
-void TestFilmatoLodrina::frameEPuntatore() {
+void TestFilmatoLodrina::frameEPuntatore()
+{
     QFETCH(int, frame);
     QFETCH(int, atteso);
     QFETCH(Qt::CursorShape, forma);
@@ -288,7 +304,8 @@ void TestFilmatoLodrina::frameEPuntatore() {
     Cartelle::impostaRadici(QString(), QString());
 }
 
-void TestFilmatoLodrina::puntatoreMancante() {
+void TestFilmatoLodrina::puntatoreMancante()
+{
     QTemporaryDir cartella;
     Cartelle::impostaRadici(QString(), cartella.path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot be drawn"_s));
@@ -299,7 +316,8 @@ void TestFilmatoLodrina::puntatoreMancante() {
     Cartelle::impostaRadici(QString(), QString());
 }
 
-void TestFilmatoLodrina::clicSullePartiInOgniFrame_data() {
+void TestFilmatoLodrina::clicSullePartiInOgniFrame_data()
+{
     // Points of the house drawing, in its own coordinates (400 by 460).
     QTest::addColumn<QPointF>("punto");
     QTest::addColumn<int>("parte");
@@ -321,7 +339,8 @@ void TestFilmatoLodrina::clicSullePartiInOgniFrame_data() {
     QTest::newRow("second cloud") << QPointF(190, 30) << 8;
 }
 
-void TestFilmatoLodrina::clicSullePartiInOgniFrame() {
+void TestFilmatoLodrina::clicSullePartiInOgniFrame()
+{
     QFETCH(QPointF, punto);
     QFETCH(int, parte);
     QWidget finestra;
@@ -344,7 +363,8 @@ void TestFilmatoLodrina::clicSullePartiInOgniFrame() {
     QCOMPARE(clic.count(), FilmatoLodrina::NumeroFrame);
 }
 
-void TestFilmatoLodrina::clicFuoriDallaCasa_data() {
+void TestFilmatoLodrina::clicFuoriDallaCasa_data()
+{
     QTest::addColumn<QPointF>("punto");
     QTest::addColumn<QString>("nascosta");
 
@@ -358,7 +378,8 @@ void TestFilmatoLodrina::clicFuoriDallaCasa_data() {
     QTest::newRow("hidden clouds") << QPointF(80, 48) << u"nuvole"_s;
 }
 
-void TestFilmatoLodrina::clicFuoriDallaCasa() {
+void TestFilmatoLodrina::clicFuoriDallaCasa()
+{
     QFETCH(QPointF, punto);
     QFETCH(QString, nascosta);
     FilmatoLodrina f;
@@ -372,7 +393,8 @@ void TestFilmatoLodrina::clicFuoriDallaCasa() {
     QCOMPARE(f.parteInPunto(f.puntoDelFilmato(punto)), 0);
 }
 
-void TestFilmatoLodrina::proporzioniMantenute() {
+void TestFilmatoLodrina::proporzioniMantenute()
+{
     FilmatoLodrina f;
     f.setMovie(casa);
     f.setBGColor(u"FFFFCC"_s);
@@ -391,7 +413,8 @@ void TestFilmatoLodrina::proporzioniMantenute() {
     QCOMPARE(f.rettangoloFilmato(), QRectF(0, 235, 200, 230));
 }
 
-void TestFilmatoLodrina::filmatoVuoto() {
+void TestFilmatoLodrina::filmatoVuoto()
+{
     FilmatoLodrina f;
     f.setMovie(vuoto);
     QVERIFY(f.filmatoCaricato());
@@ -405,7 +428,8 @@ void TestFilmatoLodrina::filmatoVuoto() {
     }
 }
 
-void TestFilmatoLodrina::premiSonoAnimati_data() {
+void TestFilmatoLodrina::premiSonoAnimati_data()
+{
     QTest::addColumn<QString>("percorso");
     const QStringList premi =
         QDir(cartellaAssets + u"animazioni"_s).entryList({u"*.svg"_s}, QDir::Files, QDir::Name);
@@ -417,7 +441,8 @@ void TestFilmatoLodrina::premiSonoAnimati_data() {
     }
 }
 
-void TestFilmatoLodrina::premiSonoAnimati() {
+void TestFilmatoLodrina::premiSonoAnimati()
+{
     QFETCH(QString, percorso);
     QString errore;
     const auto documento = DocumentoFilmato::Carica(percorso, &errore);
@@ -441,7 +466,8 @@ void TestFilmatoLodrina::premiSonoAnimati() {
     QCOMPARE(immagine(fine), immagine(fine + 5));
 }
 
-void TestFilmatoLodrina::premioSiMuoveSulloSchermo() {
+void TestFilmatoLodrina::premioSiMuoveSulloSchermo()
+{
     FilmatoLodrina f;
     f.resize(200, 230);
     f.setMovie(cartellaAssets + u"animazioni/1.svg"_s);
@@ -462,7 +488,8 @@ void TestFilmatoLodrina::premioSiMuoveSulloSchermo() {
     QVERIFY(!f.animato());
 }
 
-void TestFilmatoLodrina::filmatiSenzaAvvisi() {
+void TestFilmatoLodrina::filmatiSenzaAvvisi()
+{
     QDirIterator it(cartellaAssets, {u"*.svg"_s}, QDir::Files, QDirIterator::Subdirectories);
     int letti = 0;
     while (it.hasNext()) {

@@ -25,11 +25,13 @@ struct Conti {
 
 class FinestraContata final : public Finestra {
   public:
-    FinestraContata(const QString &nome, Conti *c) : Finestra(nome, 3000, 2000), conti(c) {
+    FinestraContata(const QString &nome, Conti *c) : Finestra(nome, 3000, 2000), conti(c)
+    {
         ++conti->costruite;
     }
     void Form_Load() override { ++conti->caricate; }
-    void Form_Activate() override {
+    void Form_Activate() override
+    {
         ++conti->attivate;
         modaleAllAttivazione = windowModality() != Qt::NonModal;
         visibileAllAttivazione = isVisible();
@@ -45,7 +47,8 @@ class FinestraContata final : public Finestra {
     Conti *conti;
 };
 
-void eseguiCancellazioni() {
+void eseguiCancellazioni()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -73,7 +76,8 @@ class TestFinestreGestore : public QObject {
     std::function<void(FinestraContata *)> preparaB;
 };
 
-void TestFinestreGestore::init() {
+void TestFinestreGestore::init()
+{
     a = Conti();
     b = Conti();
     preparaB = nullptr;
@@ -86,12 +90,14 @@ void TestFinestreGestore::init() {
     });
 }
 
-void TestFinestreGestore::cleanup() {
+void TestFinestreGestore::cleanup()
+{
     GestoreFinestre::ScaricaTutte();
     eseguiCancellazioni();
 }
 
-void TestFinestreGestore::unaIstanzaPerNome() {
+void TestFinestreGestore::unaIstanzaPerNome()
+{
     Finestra *f = GestoreFinestre::Mostra(u"FormA"_s);
     QVERIFY(f);
     QVERIFY(f->isVisible());
@@ -104,7 +110,8 @@ void TestFinestreGestore::unaIstanzaPerNome() {
     QCOMPARE(GestoreFinestre::Caricate(), QList<Finestra *>{f});
 }
 
-void TestFinestreGestore::scarica_eRicarica() {
+void TestFinestreGestore::scarica_eRicarica()
+{
     QPointer<Finestra> f = GestoreFinestre::Mostra(u"FormA"_s);
     bool scaricata = false;
     connect(f, &Finestra::Scaricata, this, [&scaricata] { scaricata = true; });
@@ -128,21 +135,24 @@ void TestFinestreGestore::scarica_eRicarica() {
     QVERIFY(GestoreFinestre::Caricate().isEmpty());
 }
 
-void TestFinestreGestore::nomeSconosciuto() {
+void TestFinestreGestore::nomeSconosciuto()
+{
     QCOMPARE(GestoreFinestre::Mostra(u"FormNessuna"_s), nullptr);
     Finestra *f = GestoreFinestre::Mostra(u"FormA"_s);
     GestoreFinestre::MostraModale(u"FormNessuna"_s, f);
     QCOMPARE(a.attivate, 1);
 }
 
-void TestFinestreGestore::modale_riattivaIlProprietario_data() {
+void TestFinestreGestore::modale_riattivaIlProprietario_data()
+{
     QTest::addColumn<QString>("fine");
     QTest::newRow("unloaded by the window") << u"scarica"_s;
     QTest::newRow("closed by the system") << u"chiudi"_s;
     QTest::newRow("hidden by the window") << u"nascondi"_s;
 }
 
-void TestFinestreGestore::modale_riattivaIlProprietario() {
+void TestFinestreGestore::modale_riattivaIlProprietario()
+{
     QFETCH(QString, fine);
     auto *proprietario = static_cast<FinestraContata *>(GestoreFinestre::Mostra(u"FormA"_s));
     QCOMPARE(a.attivate, 1);
@@ -175,7 +185,8 @@ void TestFinestreGestore::modale_riattivaIlProprietario() {
         QCOMPARE(GestoreFinestre::Caricata(u"FormB"_s), nullptr);
 }
 
-void TestFinestreGestore::modale_proprietarioScaricatoNelFrattempo() {
+void TestFinestreGestore::modale_proprietarioScaricatoNelFrattempo()
+{
     Finestra *proprietario = GestoreFinestre::Mostra(u"FormA"_s);
     preparaB = [](FinestraContata *f) {
         f->azione = [f] {
@@ -188,7 +199,8 @@ void TestFinestreGestore::modale_proprietarioScaricatoNelFrattempo() {
     QCOMPARE(GestoreFinestre::Caricata(u"FormA"_s), nullptr);
 }
 
-void TestFinestreGestore::attivazioneDiQt_nonEseguiFormActivate() {
+void TestFinestreGestore::attivazioneDiQt_nonEseguiFormActivate()
+{
     Finestra *f = GestoreFinestre::Mostra(u"FormA"_s);
     QCOMPARE(a.attivate, 1);
     QEvent attivazione(QEvent::WindowActivate);
@@ -201,7 +213,8 @@ void TestFinestreGestore::attivazioneDiQt_nonEseguiFormActivate() {
     QCOMPARE(a.attivate, 2);
 }
 
-void TestFinestreGestore::scaricaTutte() {
+void TestFinestreGestore::scaricaTutte()
+{
     QPointer<Finestra> fa = GestoreFinestre::Mostra(u"FormA"_s);
     QPointer<Finestra> fb = GestoreFinestre::Mostra(u"FormB"_s);
     QCOMPARE(GestoreFinestre::Caricate(), (QList<Finestra *>{fa, fb}));

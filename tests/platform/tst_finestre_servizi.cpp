@@ -21,13 +21,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool scrivi(const QString &percorso, const QByteArray &byte) {
+bool scrivi(const QString &percorso, const QByteArray &byte)
+{
     QFile f(percorso);
     return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size();
 }
 
 // A short silent 16-bit PCM wave.
-QByteArray onda() {
+QByteArray onda()
+{
     const QByteArray dati(800, '\0');
     auto n32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
     auto n16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
@@ -36,7 +38,8 @@ QByteArray onda() {
 }
 
 QStringList aperti;
-bool registraApertura(const QString &percorso) {
+bool registraApertura(const QString &percorso)
+{
     aperti << percorso;
     return true;
 }
@@ -65,7 +68,8 @@ class TestFinestreServizi : public QObject {
     QList<Messaggi::Richiesta> messaggi;
 };
 
-void TestFinestreServizi::init() {
+void TestFinestreServizi::init()
+{
     cartella = new QTemporaryDir;
     QVERIFY(cartella->isValid());
     app = cartella->path() + u"/app/"_s;
@@ -85,7 +89,8 @@ void TestFinestreServizi::init() {
     Documenti::ImpostaApertura(registraApertura);
 }
 
-void TestFinestreServizi::cleanup() {
+void TestFinestreServizi::cleanup()
+{
     Messaggi::ImpostaRisponditore({});
     delete cartella;
     cartella = nullptr;
@@ -94,7 +99,8 @@ void TestFinestreServizi::cleanup() {
     Lingua::Azzera();
 }
 
-void TestFinestreServizi::suoni_spenti_nessunaRichiesta() {
+void TestFinestreServizi::suoni_spenti_nessunaRichiesta()
+{
     QVERIFY(QDir().mkpath(app + u"suoni/si"_s));
     QVERIFY(scrivi(app + u"suoni/si/1.wav"_s, onda()));
     Programma::Stato().Imp.SuoniAttivi = false;
@@ -106,7 +112,8 @@ void TestFinestreServizi::suoni_spenti_nessunaRichiesta() {
     QCOMPARE(Suoni::UltimoSuono(), app + u"suoni/si/1.wav"_s);
 }
 
-void TestFinestreServizi::suoni_treFile_ognunoUnTerzo() {
+void TestFinestreServizi::suoni_treFile_ognunoUnTerzo()
+{
     QVERIFY(QDir().mkpath(app + u"suoni/si"_s));
     for (int k = 1; k <= 3; ++k)
         QVERIFY(scrivi(app + u"suoni/si/%1.wav"_s.arg(k), onda()));
@@ -126,7 +133,8 @@ void TestFinestreServizi::suoni_treFile_ognunoUnTerzo() {
     }
 }
 
-void TestFinestreServizi::suoni_cartellaVuotaOMancante_chiedeIlPrimo() {
+void TestFinestreServizi::suoni_cartellaVuotaOMancante_chiedeIlPrimo()
+{
     QVERIFY(QDir().mkpath(app + u"suoni/no"_s));
     Suoni::SuonoNo();
     QCOMPARE(Suoni::UltimoSuono(), app + u"suoni/no/1.wav"_s);
@@ -134,7 +142,8 @@ void TestFinestreServizi::suoni_cartellaVuotaOMancante_chiedeIlPrimo() {
     QCOMPARE(Suoni::UltimoSuono(), app + u"suoni/si/1.wav"_s);
 }
 
-void TestFinestreServizi::documenti() {
+void TestFinestreServizi::documenti()
+{
     const QString manuale = app + u"velmorandi.pdf"_s;
     Documenti::ApriDocumento(nullptr, manuale);
     QCOMPARE(Documenti::UltimoDocumento(), manuale);
@@ -146,7 +155,8 @@ void TestFinestreServizi::documenti() {
     QCOMPARE(aperti, QStringList{manuale});
 }
 
-void TestFinestreServizi::carattere_installatoUnaVolta() {
+void TestFinestreServizi::carattere_installatoUnaVolta()
+{
     QVERIFY(scrivi(app + Caratteri::NomeFile, "not really a font"));
     QVERIFY(scrivi(app + u"lngLodrine/LangSetting.ini"_s,
                    "[Language]\r\nCurrentLanguage=Italiano\r\n"));
@@ -167,7 +177,8 @@ void TestFinestreServizi::carattere_installatoUnaVolta() {
     QCOMPARE(messaggi.size(), 1);
 }
 
-void TestFinestreServizi::carattere_giaPresente_nienteMessaggio() {
+void TestFinestreServizi::carattere_giaPresente_nienteMessaggio()
+{
     QVERIFY(scrivi(app + Caratteri::NomeFile, "nuovo"));
     QVERIFY(QDir().mkpath(cartella->path() + u"/casa/fonts"_s));
     QVERIFY(scrivi(Caratteri::FileInstallato(), "vecchio"));
@@ -178,14 +189,16 @@ void TestFinestreServizi::carattere_giaPresente_nienteMessaggio() {
     QCOMPARE(f.readAll(), QByteArray("vecchio"));
 }
 
-void TestFinestreServizi::carattere_sorgenteMancante_silenzio() {
+void TestFinestreServizi::carattere_sorgenteMancante_silenzio()
+{
     Caratteri::InstallaFont();
     QVERIFY(messaggi.isEmpty());
     QVERIFY(!QFile::exists(Caratteri::FileInstallato()));
     QVERIFY(!Caratteri::RegistraFont());
 }
 
-void TestFinestreServizi::istanzaSingola() {
+void TestFinestreServizi::istanzaSingola()
+{
     const QString blocco = cartella->path() + u"/velmorandi.lock"_s;
     auto prima = std::make_unique<IstanzaSingola>();
     QVERIFY(prima->Acquisisci(blocco));

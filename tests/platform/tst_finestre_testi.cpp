@@ -27,8 +27,8 @@ namespace {
 
 class FinestraProva final : public Finestra {
   public:
-    explicit FinestraProva(const QString &nome, const QString &caption)
-        : Finestra(nome, 9000, 6000) {
+    explicit FinestraProva(const QString &nome, const QString &caption) : Finestra(nome, 9000, 6000)
+    {
         setWindowTitle(caption);
         for (int i = 0; i < 4; ++i) {
             comandi << Crea<QPushButton>(u"Command1"_s, 120 + 1500 * i, 120, 1400, 600, i);
@@ -82,14 +82,16 @@ const QByteArray sezioneProva = "[FormProva]\r\n"
                                 "Text1.ToolTipText=\"Scrivi qui\"\r\n"
                                 "Timer1.Caption=\"niente\"\r\n";
 
-bool scrivi(const QString &percorso, const QByteArray &byte) {
+bool scrivi(const QString &percorso, const QByteArray &byte)
+{
     QFile f(percorso);
     return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size();
 }
 
 // The section alone, or after enough of another section that the file is
 // read by the line scan.
-QByteArray fileLingua(bool grande) {
+QByteArray fileLingua(bool grande)
+{
     if (!grande)
         return "[Strings]\r\n0001=\"uno\"\r\n" + sezioneProva;
     QByteArray byte = "[Strings]\r\n";
@@ -120,7 +122,8 @@ class TestFinestreTesti : public QObject {
     QString fileProva;
 };
 
-void TestFinestreTesti::init() {
+void TestFinestreTesti::init()
+{
     cartella = new QTemporaryDir;
     QVERIFY(cartella->isValid());
     Cartelle::impostaRadici(cartella->path() + u"/casa"_s, cartella->path() + u"/app"_s);
@@ -131,20 +134,23 @@ void TestFinestreTesti::init() {
     Lingua::ImpostaLinguaCorrente(u"Prova"_s);
 }
 
-void TestFinestreTesti::cleanup() {
+void TestFinestreTesti::cleanup()
+{
     delete cartella;
     cartella = nullptr;
     Cartelle::impostaRadici(QString(), QString());
     Lingua::Azzera();
 }
 
-void TestFinestreTesti::testiApplicati_data() {
+void TestFinestreTesti::testiApplicati_data()
+{
     QTest::addColumn<bool>("grande");
     QTest::newRow("small file") << false;
     QTest::newRow("large file, line scan") << true;
 }
 
-void TestFinestreTesti::testiApplicati() {
+void TestFinestreTesti::testiApplicati()
+{
     QFETCH(bool, grande);
     const QByteArray byte = fileLingua(grande);
     QCOMPARE(byte.size() > 64000, grande);
@@ -180,7 +186,8 @@ void TestFinestreTesti::testiApplicati() {
     QCOMPARE(f.testo->toolTip(), u"Scrivi qui"_s);
 }
 
-void TestFinestreTesti::captionVuotaDiProgetto_restaVuota() {
+void TestFinestreTesti::captionVuotaDiProgetto_restaVuota()
+{
     QVERIFY(scrivi(fileProva, fileLingua(false)));
     FinestraProva f(u"FormProva"_s, QString());
     ApplicaTesti::MLSApplicaTesti(&f);
@@ -188,7 +195,8 @@ void TestFinestreTesti::captionVuotaDiProgetto_restaVuota() {
     QCOMPARE(f.comandi[3]->text(), u"Colora la lodrina"_s);
 }
 
-void TestFinestreTesti::chiaviMancanti_testiDiProgettoCaptionVuota_data() {
+void TestFinestreTesti::chiaviMancanti_testiDiProgettoCaptionVuota_data()
+{
     QTest::addColumn<QByteArray>("contenuto"); // "-" means no language file
     QTest::newRow("no section for the window")
         << fileLingua(false).replace("[FormProva]", "[FormAltra]");
@@ -196,7 +204,8 @@ void TestFinestreTesti::chiaviMancanti_testiDiProgettoCaptionVuota_data() {
     QTest::newRow("language file of 0 bytes") << QByteArray();
 }
 
-void TestFinestreTesti::chiaviMancanti_testiDiProgettoCaptionVuota() {
+void TestFinestreTesti::chiaviMancanti_testiDiProgettoCaptionVuota()
+{
     QFETCH(QByteArray, contenuto);
     if (contenuto != "-")
         QVERIFY(scrivi(fileProva, contenuto));
@@ -216,7 +225,8 @@ void TestFinestreTesti::chiaviMancanti_testiDiProgettoCaptionVuota() {
         QCOMPARE(f.schede->tabText(i), QString());
 }
 
-void TestFinestreTesti::controlloDistruttoDuranteGliEventi() {
+void TestFinestreTesti::controlloDistruttoDuranteGliEventi()
+{
     // Pending events run between controls: a timer that destroys a control
     // still to be reached must not bring the application down.
     QVERIFY(scrivi(fileProva, fileLingua(false)));
@@ -228,7 +238,8 @@ void TestFinestreTesti::controlloDistruttoDuranteGliEventi() {
     QCOMPARE(f.etichetta->text(), u"Testo dell'etichetta: città"_s);
 }
 
-void TestFinestreTesti::nomeControllo() {
+void TestFinestreTesti::nomeControllo()
+{
     FinestraProva f(u"FormProva"_s, u"Prova"_s);
     QCOMPARE(ApplicaTesti::NomeControllo(f.comandi[3]), u"Command1(3)"_s);
     QCOMPARE(ApplicaTesti::NomeControllo(f.etichetta), u"Label1"_s);

@@ -386,8 +386,9 @@ void TestFormEserciziEseguiti::tabellaPiena_laNotaLoDice()
     QVERIFY(ris.RigheScartate() > 0);
     FormEserciziEseguiti *f = mondo->Apri();
     QVERIFY(f);
-    QCOMPARE(testo(f, "Label3"), u"La tabella era piena: le %1 righe più vecchie sono state tolte."_s
-                                     .arg(ris.RigheScartate()));
+    QCOMPARE(testo(f, "Label3"),
+             u"La tabella era piena: le %1 righe più vecchie sono state tolte."_s.arg(
+                 ris.RigheScartate()));
     QCOMPARE(griglia(f)->Rows(), ris.RigaRisultati() + 1);
 }
 

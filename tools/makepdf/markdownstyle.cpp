@@ -21,7 +21,8 @@ constexpr int PicturePixels = 300;    // an SVG picture is drawn this large, the
 constexpr qreal PictureHeightPx = 56; // pictures stand this high in the text (15 mm)
 constexpr qreal ParagraphSpacingPx = 6;
 
-qreal headingSizePt(int level) {
+qreal headingSizePt(int level)
+{
     switch (level) {
     case 1:
         return 22;
@@ -32,7 +33,8 @@ qreal headingSizePt(int level) {
     }
 }
 
-QImage renderSvg(const QString &path) {
+QImage renderSvg(const QString &path)
+{
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return QImage();
@@ -49,12 +51,14 @@ QImage renderSvg(const QString &path) {
 
 MarkdownStyle::MarkdownStyle(const QFont &bodyFont) : body(bodyFont) {}
 
-QColor MarkdownStyle::headingColour(int level) {
+QColor MarkdownStyle::headingColour(int level)
+{
     return level == 1 ? QColor(0x1f, 0x5f, 0xa8) : QColor(0xc2, 0x4a, 0x1c);
 }
 
 void MarkdownStyle::load(QTextDocument &document, const QString &markdown,
-                         const QString &baseFolder) const {
+                         const QString &baseFolder) const
+{
     document.setDefaultFont(body);
     document.setDocumentMargin(0);
     document.setBaseUrl(QUrl::fromLocalFile(QDir(baseFolder).absolutePath() + u'/'));
@@ -65,7 +69,8 @@ void MarkdownStyle::load(QTextDocument &document, const QString &markdown,
 }
 
 void MarkdownStyle::addPictures(QTextDocument &document, const QString &markdown,
-                                const QString &baseFolder) const {
+                                const QString &baseFolder) const
+{
     static const QRegularExpression picture(uR"(!\[[^\]]*\]\(([^)\s]+\.svg)\))"_s);
     for (const auto &match : picture.globalMatch(markdown)) {
         const QString name = match.captured(1);
@@ -76,7 +81,8 @@ void MarkdownStyle::addPictures(QTextDocument &document, const QString &markdown
     }
 }
 
-void MarkdownStyle::styleBlocks(QTextDocument &document) const {
+void MarkdownStyle::styleBlocks(QTextDocument &document) const
+{
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level > 0) {
@@ -108,7 +114,8 @@ void MarkdownStyle::styleBlocks(QTextDocument &document) const {
     }
 }
 
-void MarkdownStyle::styleHeading(QTextDocument &document, int position, int level) const {
+void MarkdownStyle::styleHeading(QTextDocument &document, int position, int level) const
+{
     QTextCursor cursor(&document);
     cursor.setPosition(position);
     QTextBlockFormat blockFormat = cursor.blockFormat();
@@ -126,7 +133,8 @@ void MarkdownStyle::styleHeading(QTextDocument &document, int position, int leve
     cursor.mergeCharFormat(charFormat);
 }
 
-void MarkdownStyle::styleTables(QTextDocument &document) const {
+void MarkdownStyle::styleTables(QTextDocument &document) const
+{
     for (QTextFrame *frame : document.rootFrame()->childFrames()) {
         auto *table = qobject_cast<QTextTable *>(frame);
         if (table == nullptr)

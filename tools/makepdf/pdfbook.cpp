@@ -24,16 +24,19 @@ const QMarginsF PageMarginsMm(22, 20, 22, 24); // left, top, right, bottom
 const QColor TitleBand(0x2f, 0x80, 0xd0);
 const QColor FooterGrey(0x66, 0x66, 0x66);
 
-int mmToPixels(qreal mm) {
+int mmToPixels(qreal mm)
+{
     return qRound(mm * Dpi / 25.4);
 }
 
-QRect bodyRect(const QRect &page) {
+QRect bodyRect(const QRect &page)
+{
     return page.adjusted(mmToPixels(PageMarginsMm.left()), mmToPixels(PageMarginsMm.top()),
                          -mmToPixels(PageMarginsMm.right()), -mmToPixels(PageMarginsMm.bottom()));
 }
 
-QFont bodyFont() {
+QFont bodyFont()
+{
     QFont font(u"DejaVu Sans"_s);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(10.5);
@@ -44,7 +47,8 @@ QFont bodyFont() {
 
 PdfBook::PdfBook(const Title &title) : info(title), body(bodyFont()) {}
 
-bool PdfBook::write(const QString &markdownPath, const QString &pdfPath, QString *error) const {
+bool PdfBook::write(const QString &markdownPath, const QString &pdfPath, QString *error) const
+{
     QFile source(markdownPath);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *error = u"cannot read %1: %2"_s.arg(markdownPath, source.errorString());
@@ -102,7 +106,8 @@ bool PdfBook::write(const QString &markdownPath, const QString &pdfPath, QString
     return true;
 }
 
-QList<PdfBook::Entry> PdfBook::contents(QTextDocument &document, qreal pageHeight) const {
+QList<PdfBook::Entry> PdfBook::contents(QTextDocument &document, qreal pageHeight) const
+{
     QList<Entry> entries;
     QAbstractTextDocumentLayout *layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -120,7 +125,8 @@ QList<PdfBook::Entry> PdfBook::contents(QTextDocument &document, qreal pageHeigh
     return entries;
 }
 
-QFont PdfBook::titleFont(qreal pointSize) const {
+QFont PdfBook::titleFont(qreal pointSize) const
+{
     QFont font = body;
     font.setBold(true);
     if (!info.titleFont.isEmpty()) {
@@ -135,7 +141,8 @@ QFont PdfBook::titleFont(qreal pointSize) const {
     return font;
 }
 
-void PdfBook::drawTitlePage(QPainter &painter, const QRect &page) const {
+void PdfBook::drawTitlePage(QPainter &painter, const QRect &page) const
+{
     const int band = page.height() * 30 / 100;
     painter.fillRect(QRect(page.left(), page.top(), page.width(), band), TitleBand);
     painter.setPen(Qt::white);
@@ -164,7 +171,8 @@ void PdfBook::drawTitlePage(QPainter &painter, const QRect &page) const {
                      info.footnote);
 }
 
-int PdfBook::contentsPages(const QList<Entry> &entries, qreal lineHeight, qreal bodyHeight) const {
+int PdfBook::contentsPages(const QList<Entry> &entries, qreal lineHeight, qreal bodyHeight) const
+{
     if (entries.isEmpty())
         return 0;
     const int linesPerPage = qMax(1, int(bodyHeight / lineHeight) - 3); // the heading takes 3
@@ -172,7 +180,8 @@ int PdfBook::contentsPages(const QList<Entry> &entries, qreal lineHeight, qreal 
 }
 
 void PdfBook::drawContents(QPdfWriter &writer, QPainter &painter, const QList<Entry> &entries,
-                           int firstTextPage) const {
+                           int firstTextPage) const
+{
     const QRect page = writer.pageLayout().fullRectPixels(Dpi);
     const QRect text = bodyRect(page);
     const QFontMetricsF metrics(body, &writer);
@@ -214,7 +223,8 @@ void PdfBook::drawContents(QPdfWriter &writer, QPainter &painter, const QList<En
     }
 }
 
-void PdfBook::drawFooter(QPainter &painter, const QRect &page, int number) const {
+void PdfBook::drawFooter(QPainter &painter, const QRect &page, int number) const
+{
     const QRect text = bodyRect(page);
     QFont small = body;
     small.setPointSizeF(8.5);
