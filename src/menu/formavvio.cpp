@@ -1,6 +1,7 @@
 #include "formavvio.h"
 
 #include "applicatesti.h"
+#include "aspetto.h"
 #include "cartelle.h"
 #include "clsresize.h"
 #include "gestorefinestre.h"
@@ -53,14 +54,8 @@ FormAvvio::FormAvvio(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezz
 
     pulsante = Crea<QPushButton>(u"Command1"_s, 4800, 6150, 2400, 1050);
     pulsante->setIcon(QIcon(Cartelle::CartellaApplicazione() + u"immagini/pulsante-avvio.svg"_s));
-    pulsante->setAutoDefault(true); // Enter presses it, as Space does
     pulsante->setCursor(Qt::PointingHandCursor);
-    pulsante->setStyleSheet(
-        u"QPushButton { background: rgba(255, 255, 255, 235); border: 3px solid #0d2a6b;"
-        " border-radius: 18px; }"
-        "QPushButton:hover { background: white; }"
-        "QPushButton:focus { border: 6px solid #ffc107; }"
-        "QPushButton:pressed { background: #ffe082; }"_s);
+    Aspetto::PulsanteGrande(pulsante, u"rgba(255, 255, 255, 235)"_s, u"white"_s, 18, 6);
     connect(pulsante, &QPushButton::clicked, this, &FormAvvio::Command1_Click);
 
     ImpostaCaratteri();
@@ -70,8 +65,7 @@ FormAvvio::FormAvvio(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezz
 // the screen the window will fill.
 void FormAvvio::ImpostaCaratteri()
 {
-    const QScreen *schermo = QGuiApplication::primaryScreen();
-    const int alto = schermo ? schermo->geometry().height() : 768;
+    const int alto = Aspetto::AltezzaSchermo();
     QFont grande = titolo->font();
     grande.setPixelSize(std::max(24, alto / 9));
     grande.setBold(true);

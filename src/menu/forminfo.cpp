@@ -1,6 +1,7 @@
 #include "forminfo.h"
 
 #include "applicatesti.h"
+#include "aspetto.h"
 #include "cartelle.h"
 #include "clsresize.h"
 #include "documenti.h"
@@ -50,13 +51,7 @@ FormInfo::FormInfo(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezza,
     connect(immagine, &Immagine::Click, this, &FormInfo::Image1_Click);
     chiudi = Crea<QPushButton>(u"Command1"_s, 9150, 5700, 2400, 675);
     chiudi->setText(u"Chiudi"_s);
-    chiudi->setAutoDefault(true); // Enter presses it, as Space does
-    chiudi->setStyleSheet(
-        u"QPushButton { background: white; color: #0d2a6b; border: 3px solid #0d2a6b;"
-        " border-radius: 14px; }"
-        "QPushButton:hover { background: #fff8e1; }"
-        "QPushButton:focus { border: 5px solid #ffc107; }"
-        "QPushButton:pressed { background: #ffe082; }"_s);
+    Aspetto::PulsanteGrande(chiudi, u"white"_s, u"#fff8e1"_s, 14, 5);
     connect(chiudi, &QPushButton::clicked, this, &FormInfo::Command1_Click);
     ImpostaCaratteri();
 }
@@ -65,8 +60,7 @@ FormInfo::FormInfo(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezza,
 // the screen the window will fill.
 void FormInfo::ImpostaCaratteri()
 {
-    const QScreen *schermo = QGuiApplication::primaryScreen();
-    const int alto = schermo ? schermo->geometry().height() : 768;
+    const int alto = Aspetto::AltezzaSchermo();
     QFont normale = autori->font();
     normale.setPixelSize(std::max(12, alto / 40));
     for (QLabel *l : {vuota, condizioni, crediti})
