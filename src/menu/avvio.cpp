@@ -154,7 +154,7 @@ bool Avvio::SalvataggioPossibile()
     return !cartelleMancanti;
 }
 
-bool Avvio::SalvaImpostazioni(QWidget *finestra)
+bool Avvio::SalvaImpostazioni(QWidget *finestra, TestoErrore testoErrore)
 {
     Programma &stato = Programma::Stato();
     if (!SalvataggioPossibile()) {
@@ -168,11 +168,12 @@ bool Avvio::SalvaImpostazioni(QWidget *finestra)
     const QString chiave = stato.PercorsoImpostazioni + u'\n' + errore;
     if (!avvisiMostrati().contains(chiave)) {
         avvisiMostrati().insert(chiave);
-        Messaggi::Mostra(
-            finestra,
-            tr("Le impostazioni di \"%1\" non sono state salvate.").arg(stato.NomeUtente) +
-                u"\n\n"_s + errore,
-            QString(), QMessageBox::Warning);
+        const QString testo =
+            testoErrore
+                ? testoErrore(stato.NomeUtente, errore)
+                : tr("Le impostazioni di \"%1\" non sono state salvate.").arg(stato.NomeUtente) +
+                      u"\n\n"_s + errore;
+        Messaggi::Mostra(finestra, testo, QString(), QMessageBox::Warning);
     }
     return false;
 }

@@ -51,8 +51,10 @@ class Avvio final {
     // Writes the current user's settings file. A failure is shown in a clear
     // message (once per file and reason in a run) and the program goes on;
     // returns false then. Nothing is written while the settings folders are
-    // unavailable.
-    static bool SalvaImpostazioni(QWidget *finestra);
+    // unavailable. testoErrore words the message (user name, reason); the
+    // start-up's own wording when none is given.
+    using TestoErrore = QString (*)(const QString &utente, const QString &errore);
+    static bool SalvaImpostazioni(QWidget *finestra, TestoErrore testoErrore = nullptr);
     static bool SalvataggioPossibile();
 
     // Saves the settings, releases the resizer and ends the program at once.

@@ -1,9 +1,9 @@
 #include "formconfigura.h"
 
 #include "applicatesti.h"
+#include "avvio.h"
 #include "clsresize.h"
 #include "gestorefinestre.h"
-#include "messaggi.h"
 #include "paginacolorilodrine.h"
 #include "paginafontcolori.h"
 #include "paginainput.h"
@@ -177,13 +177,7 @@ void FormConfigura::TabStrip1_Click()
 
 bool FormConfigura::SalvaImpostazioni()
 {
-    Programma &stato = Programma::Stato();
-    QString errore;
-    if (stato.SalvaImpostazioni(&errore))
-        return true;
-    Messaggi::Mostra(this, TestiConfigura::ErroreSalvataggio(stato.NomeUtente, errore), QString(),
-                     QMessageBox::Warning);
-    return false;
+    return Avvio::SalvaImpostazioni(this, &TestiConfigura::ErroreSalvataggio);
 }
 
 void FormConfigura::MostraUtente()
