@@ -50,5 +50,12 @@ struct Impostazioni final {
     bool MaiuscoloAttivo() const { return TipoScrittura == QLatin1String("maiuscolo"); }
     bool CorsivoAttivo() const { return TipoScrittura == QLatin1String("corsivo"); }
 
+    // A caption in the user's lettering: capitals for "maiuscolo", small
+    // letters otherwise.
+    QString Didascalia(const QString &testo) const
+    {
+        return MaiuscoloAttivo() ? testo.toUpper() : testo.toLower();
+    }
+
     bool operator==(const Impostazioni &altre) const = default;
 };

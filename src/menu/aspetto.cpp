@@ -4,12 +4,21 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 int Aspetto::AltezzaSchermo()
 {
     const QScreen *schermo = QGuiApplication::primaryScreen();
     return schermo ? schermo->geometry().height() : 768;
+}
+
+QFont Aspetto::CarattereSchermo(QFont base, int minimo, int divisore, bool grassetto)
+{
+    base.setPixelSize(std::max(minimo, AltezzaSchermo() / divisore));
+    base.setBold(grassetto);
+    return base;
 }
 
 void Aspetto::PulsanteGrande(QPushButton *pulsante, const QString &sfondo,

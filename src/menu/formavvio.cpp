@@ -65,14 +65,8 @@ FormAvvio::FormAvvio(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezz
 // the screen the window will fill.
 void FormAvvio::ImpostaCaratteri()
 {
-    const int alto = Aspetto::AltezzaSchermo();
-    QFont grande = titolo->font();
-    grande.setPixelSize(std::max(24, alto / 9));
-    grande.setBold(true);
-    titolo->setFont(grande);
-    QFont medio = sottotitolo->font();
-    medio.setPixelSize(std::max(14, alto / 26));
-    sottotitolo->setFont(medio);
+    titolo->setFont(Aspetto::CarattereSchermo(titolo->font(), 24, 9, true));
+    sottotitolo->setFont(Aspetto::CarattereSchermo(sottotitolo->font(), 14, 26, false));
 }
 
 void FormAvvio::Form_Load()

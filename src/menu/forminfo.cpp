@@ -60,18 +60,11 @@ FormInfo::FormInfo(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezza,
 // the screen the window will fill.
 void FormInfo::ImpostaCaratteri()
 {
-    const int alto = Aspetto::AltezzaSchermo();
-    QFont normale = autori->font();
-    normale.setPixelSize(std::max(12, alto / 40));
+    const QFont normale = Aspetto::CarattereSchermo(autori->font(), 12, 40, false);
     for (QLabel *l : {vuota, condizioni, crediti})
         l->setFont(normale);
-    QFont pulsante = normale;
-    pulsante.setBold(true);
-    chiudi->setFont(pulsante);
-    QFont titolo = normale;
-    titolo.setPixelSize(std::max(14, alto / 30));
-    titolo.setBold(true);
-    autori->setFont(titolo);
+    chiudi->setFont(Aspetto::CarattereSchermo(normale, 12, 40, true));
+    autori->setFont(Aspetto::CarattereSchermo(normale, 14, 30, true));
 }
 
 QString FormInfo::TestoAutori()

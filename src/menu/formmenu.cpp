@@ -144,9 +144,8 @@ void FormMenu::ImpostaUtente()
 
 void FormMenu::ApplicaMaiuscole()
 {
-    const bool maiuscolo = imp().MaiuscoloAttivo();
     for (VoceMenu *voce : std::as_const(voci))
-        voce->setText(maiuscolo ? voce->text().toUpper() : voce->text().toLower());
+        voce->setText(imp().Didascalia(voce->text()));
 }
 
 void FormMenu::ApplicaPuntatore()

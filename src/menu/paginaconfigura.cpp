@@ -57,7 +57,7 @@ void PaginaConfigura::MostraEsempio(QLabel *esempio, const QString &caption)
     p.setColor(QPalette::WindowText, ColoreVB::InQColor(imp.ColoreTesto));
     p.setColor(QPalette::Window, ColoreVB::InQColor(imp.ColoreSfondoTesto));
     esempio->setPalette(p);
-    esempio->setText(imp.MaiuscoloAttivo() ? caption.toUpper() : caption.toLower());
+    esempio->setText(imp.Didascalia(caption));
 }
 
 void PaginaConfigura::ImpostaSfondo(QWidget *controllo, const QColor &colore)
