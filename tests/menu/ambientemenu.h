@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 struct RigheLingua {
@@ -103,6 +105,16 @@ class AmbienteMenu {
     }
 
     // The two languages of the tests: Italiano (current) and English.
+    // The usual start of a window test: the test languages and the default
+    // user's settings, as the program has them after its start-up.
+    static std::unique_ptr<AmbienteMenu> Pronto()
+    {
+        auto ambiente = std::make_unique<AmbienteMenu>();
+        ambiente->LingueDiProva();
+        ambiente->UtentePredefinito();
+        return ambiente;
+    }
+
     void LingueDiProva() const
     {
         ScriviLingua(u"Italiano"_s,

@@ -24,12 +24,7 @@ class TestFormAvvio : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        ambiente = std::make_unique<AmbienteMenu>();
-        ambiente->LingueDiProva();
-        ambiente->UtentePredefinito();
-    }
+    void init() { ambiente = AmbienteMenu::Pronto(); }
     void cleanup() { ambiente.reset(); }
 
     // Band k of 256 runs from k/256 to (k+1)/256 of the height and has the

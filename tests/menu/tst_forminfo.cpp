@@ -21,12 +21,7 @@ class TestFormInfo : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        ambiente = std::make_unique<AmbienteMenu>();
-        ambiente->LingueDiProva();
-        ambiente->UtentePredefinito();
-    }
+    void init() { ambiente = AmbienteMenu::Pronto(); }
     void cleanup() { ambiente.reset(); }
 
     // Only the keys 9996 to 9999 that have a text add a line, in key order.

@@ -56,12 +56,7 @@ class TestFormMenu : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        ambiente = std::make_unique<AmbienteMenu>();
-        ambiente->LingueDiProva();
-        ambiente->UtentePredefinito();
-    }
+    void init() { ambiente = AmbienteMenu::Pronto(); }
     void cleanup() { ambiente.reset(); }
 
     void didascalieDelleVoci_data()

@@ -57,12 +57,7 @@ class TestScansioneMenu : public QObject {
     {
         GestoreFinestre::Registra(u"FormEs8"_s, [] { return new FinestraDiProva(u"FormEs8"_s); });
     }
-    void init()
-    {
-        ambiente = std::make_unique<AmbienteMenu>();
-        ambiente->LingueDiProva();
-        ambiente->UtentePredefinito();
-    }
+    void init() { ambiente = AmbienteMenu::Pronto(); }
     void cleanup() { ambiente.reset(); }
 
     void modoMouse()
