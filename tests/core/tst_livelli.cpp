@@ -16,6 +16,13 @@ QStringList riga(const Risultati &r, int n)
     return celle;
 }
 
+// What the window's activation does: level 1, both counters 0.
+void attiva(Livelli &livelli)
+{
+    livelli.Attiva();
+    livelli.AzzeraContatori();
+}
+
 } // namespace
 
 class TestLivelli : public QObject {
@@ -72,9 +79,7 @@ void TestLivelli::cambiaLivello()
     Risultati ris;
     ris.AvviaEsercizio(u"Vero o falso"_s);
     Livelli l(ris, 6, 7, 5);
-    l.Attiva();
-    l.AzzeraContatori();
-    l.AzzeraContatori();
+    attiva(l);
     if (livello > 1)
         l.ScegliLivello(livello); // writes row 1 (level 1, 0, 0)
     const int prima = ris.RigaRisultati();
@@ -101,9 +106,7 @@ void TestLivelli::menuLivelli_stessoLivelloScriveLaRiga()
     Risultati ris;
     ris.AvviaEsercizio(u"Insiemi"_s);
     Livelli l(ris, 4, 20, 5);
-    l.Attiva();
-    l.AzzeraContatori();
-    l.AzzeraContatori();
+    attiva(l);
     ris.Esatte = 3;
     ris.Errori = 2;
     l.ScegliLivello(1);
@@ -121,16 +124,12 @@ void TestLivelli::attivazione_nessunaRiga()
     Risultati ris;
     ris.AvviaEsercizio(u"Vero o falso"_s);
     Livelli l(ris, 6, 7, 5);
-    l.Attiva();
-    l.AzzeraContatori();
-    l.AzzeraContatori();
+    attiva(l);
     l.ScegliLivello(3);
     ris.Esatte = 4;
     ris.Errori = 1;
     const int prima = ris.RigaRisultati();
-    l.Attiva();
-    l.AzzeraContatori();
-    l.AzzeraContatori();
+    attiva(l);
     QCOMPARE(l.Livello(), 1);
     QCOMPARE(ris.Esatte, 0);
     QCOMPARE(ris.Errori, 0);
@@ -143,9 +142,7 @@ void TestLivelli::esciSubito_unaRiga()
     Risultati ris;
     ris.AvviaEsercizio(u"Uguale - diverso"_s);
     Livelli l(ris, 3, 7, 5);
-    l.Attiva();
-    l.AzzeraContatori();
-    l.AzzeraContatori();
+    attiva(l);
     l.Esci();
     QCOMPARE(riga(ris, 1), (QStringList{u"Uguale - diverso"_s, u"1"_s, u"0"_s, u"0"_s}));
     QCOMPARE(ris.RigaRisultati(), 2);
@@ -156,17 +153,13 @@ void TestLivelli::dueEsercizi_rigaVuotaInMezzo()
     Risultati ris;
     ris.AvviaEsercizio(u"A"_s);
     Livelli a(ris, 6, 7, 5);
-    a.Attiva();
-    a.AzzeraContatori();
-    a.AzzeraContatori();
+    attiva(a);
     ris.Esatte = 7;
     QVERIFY(a.CambiaLivello());
     a.Esci();
     ris.AvviaEsercizio(u"B"_s);
     Livelli b(ris, 3, 7, 5);
-    b.Attiva();
-    b.AzzeraContatori();
-    b.AzzeraContatori();
+    attiva(b);
     b.Esci();
     QCOMPARE(riga(ris, 1), (QStringList{u"A"_s, u"1"_s, u"7"_s, u"0"_s}));
     QCOMPARE(riga(ris, 2), (QStringList{u""_s, u"2"_s, u"0"_s, u"0"_s}));
@@ -183,9 +176,7 @@ void TestLivelli::tabellaPiena_restaNeiLimiti()
     for (int esercizio = 0; esercizio < 120; ++esercizio) {
         ris.AvviaEsercizio(u"E%1"_s.arg(esercizio));
         Livelli l(ris, 6, 7, 5);
-        l.Attiva();
-        l.AzzeraContatori();
-        l.AzzeraContatori();
+        attiva(l);
         for (int passo = 0; passo < 5; ++passo) {
             ris.Esatte = 7;
             l.CambiaLivello();
