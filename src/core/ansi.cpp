@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <array>
@@ -52,6 +53,12 @@ QByteArray Ansi::Codifica(QStringView testo)
     for (QChar c : testo)
         *dest++ = unCarattere(c.unicode());
     return byte;
+}
+
+QString Ansi::UnaRiga(const QString &testo)
+{
+    static const QRegularExpression aCapo(QStringLiteral("[\r\n]+"));
+    return QString(testo).replace(aCapo, QStringLiteral(" "));
 }
 
 QStringList Ansi::Righe(QByteArrayView byte)

@@ -11,6 +11,10 @@ class Ansi final {
     static QString Decodifica(QByteArrayView byte);
     static QByteArray Codifica(QStringView testo);
 
+    // A text made fit for one line of a file: every run of line breaks
+    // becomes one blank.
+    static QString UnaRiga(const QString &testo);
+
     // The lines of a text; a last line without an ending counts as a line.
     static QStringList Righe(QByteArrayView byte);
 

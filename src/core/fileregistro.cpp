@@ -21,15 +21,6 @@ bool fallisce(QString *errore, const char *testo)
     return false;
 }
 
-// A line written as text: a line break inside would split the item.
-QString unaRiga(QString testo)
-{
-    testo.replace(u"\r\n"_s, u" "_s);
-    testo.replace(u'\r', u' ');
-    testo.replace(u'\n', u' ');
-    return testo;
-}
-
 // Name and title are read whole: blanks around them dropped, and one pair of
 // surrounding double quotes, which a quoted field would carry.
 QString campo(const QString &riga)
@@ -53,13 +44,13 @@ QByteArray FileRegistro::Scrivi(const Registro &registro)
 {
     QStringList righe;
     righe.reserve(4 * registro.Righe.size() + 4);
-    righe << unaRiga(registro.Utente) << unaRiga(registro.Titolo);
+    righe << Ansi::UnaRiga(registro.Utente) << Ansi::UnaRiga(registro.Titolo);
     righe << u" "_s + QString::number(registro.NumeroRighe()) + u" "_s;
     for (const auto &riga : registro.Righe) {
         for (const QString &cella : riga)
-            righe << unaRiga(cella);
+            righe << Ansi::UnaRiga(cella);
     }
-    righe << unaRiga(registro.Nota);
+    righe << Ansi::UnaRiga(registro.Nota);
 
     QByteArray byte;
     for (const QString &riga : std::as_const(righe)) {

@@ -2,8 +2,6 @@
 
 #include "ansi.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <optional>
 
@@ -22,13 +20,6 @@ QString numero(double v)
     QString testo = v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(qint64(v))
                                                              : QString::number(v, 'g', 15);
     return (v < 0 ? QString() : u" "_s) + testo + u' ';
-}
-
-// A text on one line: line breaks become one blank.
-QString testo(const QString &t)
-{
-    static const QRegularExpression aCapo(u"[\r\n]+"_s);
-    return QString(t).replace(aCapo, u" "_s);
 }
 
 QString senzaBlank(const QString &t)
@@ -82,13 +73,13 @@ QByteArray Impostazioni::TestoFile() const
           << numero(ModoScansione) << numero(VelocitaScansione);
     for (int i = 0; i <= 4; ++i) {
         for (int j = 0; j < TabellaColori::Colonne; ++j)
-            righe << testo(Colori(i, j));
+            righe << Ansi::UnaRiga(Colori(i, j));
     }
-    righe << numero(ColoreSfondo) << testo(TipoScrittura) << testo(NomeFont)
-          << testo(NomeFontUtente) << numero(DimensioneFont) << numero(ColoreTesto)
+    righe << numero(ColoreSfondo) << Ansi::UnaRiga(TipoScrittura) << Ansi::UnaRiga(NomeFont)
+          << Ansi::UnaRiga(NomeFontUtente) << numero(DimensioneFont) << numero(ColoreTesto)
           << numero(ColorePulsanti) << booleano(ColoreCasuale) << numero(ColoreEvidenziato)
           << numero(ColoreSfondoTesto) << booleano(LivelloAutomatico) << booleano(SalvaUtente)
-          << testo(ImpostazioneTesto0041) << testo(Personaggio);
+          << Ansi::UnaRiga(ImpostazioneTesto0041) << Ansi::UnaRiga(Personaggio);
     QByteArray byte;
     for (const QString &riga : std::as_const(righe))
         byte += Ansi::Codifica(riga) + "\r\n";
