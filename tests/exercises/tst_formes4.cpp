@@ -138,6 +138,7 @@ void TestFormEs4::attivazione_mouse()
     QVERIFY(f);
     QCOMPARE(f->windowTitle(), u"Colora la lodrina"_s);
     QCOMPARE(f->Label2()->text(), u"Clicca sulla lodrina per modificarne il colore"_s);
+    QCOMPARE(f->Label2()->font().pixelSize(), std::max(12, f->Label2()->height() * 3 / 10));
     QCOMPARE(f->StatusBar1()->Pannello(3), u"Livello: 1"_s);
     QVERIFY(!f->Timer1()->isActive());
     QVERIFY(!f->PictureScansioneManuale()->isVisible());

@@ -36,6 +36,15 @@ FormEs4::FormEs4() : FormEsercizio(*FamigliaEsercizi::Scheda(u"FormEs4"_s), 1440
 
 FormEs4::~FormEs4() = default;
 
+// The instruction's letters grow with the window, about a third of its height.
+void FormEs4::Form_Resize()
+{
+    FormEsercizio::Form_Resize();
+    QFont carattere = istruzione->font();
+    carattere.setPixelSize(std::max(12, istruzione->height() * 3 / 10));
+    istruzione->setFont(carattere);
+}
+
 void FormEs4::ApriFileLodrine()
 {
     casa->setMovie(Cartelle::TrovaSenzaMaiuscole(Cartelle::CartellaApplicazione() + u"swf/"_s,

@@ -19,6 +19,7 @@ class FormEs4 final : public FormEsercizio {
     FormEs4();
     ~FormEs4() override;
 
+    void Form_Resize() override;
     void ApriFileLodrine() override;
     void TrovaColoreScansione() override;
 
