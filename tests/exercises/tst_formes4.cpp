@@ -127,6 +127,9 @@ class TestFormEs4 : public QObject {
     void livelliAutomatici_saleConLaProssimaLodrina();
     void scrittura_data();
     void scrittura();
+    void frameDelFilmato_data();
+    void frameDelFilmato();
+    void modaleChiusa_ricominciaConUnSoloContorno();
 
   private:
     static FormEs4 *Apri() { return ambiente::Apri<FormEs4>(u"FormEs4"_s, u"0069"_s); }
@@ -458,6 +461,54 @@ void TestFormEs4::scrittura()
     QCOMPARE(es.Frasi[2][0], attesa);
     QCOMPARE(TestoMostrato(f), es.Frasi[std::size_t(es.ParteCorrente)][0]);
     QCOMPARE(f->Text1()->font().family(), font);
+}
+
+// The movie's frame follows the input mode and the pointer setting.
+void TestFormEs4::frameDelFilmato_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("puntatoreStandard");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("mouse") << int(Impostazioni::ModoMouse) << false << 2;
+    QTest::newRow("mouse, puntatore standard") << int(Impostazioni::ModoMouse) << true << 3;
+    QTest::newRow("manuale") << int(Impostazioni::ModoScansioneManuale) << false << 0;
+    QTest::newRow("automatica") << int(Impostazioni::ModoScansioneAutomatica) << true << 0;
+    QTest::newRow("tastiera") << int(Impostazioni::ModoTastiera) << false << 0;
+}
+
+void TestFormEs4::frameDelFilmato()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, puntatoreStandard);
+    QFETCH(int, frame);
+    Programma::Stato().Imp.ModoScansione = qint16(modo);
+    Programma::Stato().Imp.DisabilitaMousePersonalizzato = puntatoreStandard;
+    FormEs4 *f = Apri();
+    QCOMPARE(f->ShockwaveFlash1()->frameCorrente(), frame);
+    QCOMPARE(f->Esercizio().Contorno != 0, modo != Impostazioni::ModoMouse);
+    QVERIFY(CasaComeEsercizio(f));
+}
+
+// A modal window closed over the exercise starts it again at level 1 with a
+// reloaded grey house that shows one outline only.
+void TestFormEs4::modaleChiusa_ricominciaConUnSoloContorno()
+{
+    Programma::Stato().Imp.ModoScansione = Impostazioni::ModoTastiera;
+    FormEs4 *f = Apri();
+    f->mnuLiv(5)->trigger();
+    const EsercizioColora &es = f->Esercizio();
+    ColoraColTasto(f, Qt::Key_Down, RigaGiusta(es, es.ParteCorrente));
+    ambiente::Tasto(f->PictureScansioneManuale(), Qt::Key_Return);
+    QCOMPARE(Programma::Stato().Ris.Esatte, 1);
+    QTimer::singleShot(50, [] { GestoreFinestre::Scarica(u"ModaleProva"_s); });
+    GestoreFinestre::MostraModale(u"ModaleProva"_s, f);
+    QCOMPARE(f->Livello(), 1);
+    QCOMPARE(f->StatusBar1()->Pannello(1), u"Esatte: 0"_s);
+    QCOMPARE(es.ColoreCorrente, 0);
+    QCOMPARE(es.FrasiFatte, 0);
+    QCOMPARE(TestoMostrato(f), es.Frasi[std::size_t(es.ParteCorrente)][0]);
+    QVERIFY(CasaComeEsercizio(f));
+    QCOMPARE(Evidenziati(f), QList<int>{0});
 }
 
 QTEST_MAIN(TestFormEs4)
