@@ -4,6 +4,7 @@
 #include "formes4.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QMenu>
 #include <QTextEdit>
 #include <QtTest>
@@ -130,9 +131,13 @@ class TestFormEs4 : public QObject {
     void frameDelFilmato_data();
     void frameDelFilmato();
     void modaleChiusa_ricominciaConUnSoloContorno();
+    void filmatoMancante_stessoGioco();
 
   private:
     static FormEs4 *Apri() { return ambiente::Apri<FormEs4>(u"FormEs4"_s, u"0069"_s); }
+    // Two exercises at level 3 played by the arrow keys with one wrong
+    // select per part: what was shown, and the counters afterwards.
+    static QStringList Partita(bool *filmatoCaricato);
 };
 
 void TestFormEs4::attivazione_mouse()
@@ -509,6 +514,57 @@ void TestFormEs4::modaleChiusa_ricominciaConUnSoloContorno()
     QCOMPARE(TestoMostrato(f), es.Frasi[std::size_t(es.ParteCorrente)][0]);
     QVERIFY(CasaComeEsercizio(f));
     QCOMPARE(Evidenziati(f), QList<int>{0});
+}
+
+QStringList TestFormEs4::Partita(bool *filmatoCaricato)
+{
+    Programma::Stato().Imp.ModoScansione = Impostazioni::ModoTastiera;
+    FormEs4 *f = Apri();
+    f->mnuLiv(3)->trigger();
+    const EsercizioColora &es = f->Esercizio();
+    QStringList partita;
+    for (int esercizio = 0; esercizio < 2; ++esercizio) {
+        while (!f->Finito()) {
+            partita << TestoMostrato(f) + u" | %1 %2"_s.arg(es.ParteCorrente).arg(es.Contorno);
+            ColoraColTasto(f, Qt::Key_Right, RigaSbagliata(es, es.ParteCorrente));
+            ambiente::Tasto(f->PictureScansioneManuale(), Qt::Key_Return);
+            ColoraColTasto(f, Qt::Key_Right, RigaGiusta(es, es.ParteCorrente));
+            ambiente::Tasto(f->PictureScansioneManuale(), Qt::Key_Return);
+        }
+        partita << TestoMostrato(f);
+        ambiente::Tasto(f->PictureScansioneManuale(), Qt::Key_Return);
+    }
+    const Risultati &ris = Programma::Stato().Ris;
+    partita << u"%1 %2 %3"_s.arg(ris.Esatte).arg(ris.Errori).arg(f->Livello());
+    *filmatoCaricato = f->ShockwaveFlash1()->filmatoCaricato();
+    return partita;
+}
+
+// Without the house movie the game goes exactly as with it: each exercise is
+// drawn whole before it is painted.
+void TestFormEs4::filmatoMancante_stessoGioco()
+{
+    bool caricato = false;
+    const QStringList conFilmato = Partita(&caricato);
+    QVERIFY(caricato);
+    QCOMPARE(conFilmato.last(), u"12 12 3"_s);
+
+    QTemporaryDir copia;
+    const QString origine = QStringLiteral(VELMORANDI_DATA_DIR);
+    QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString destinazione = copia.path() + file.mid(origine.size());
+        QDir().mkpath(QFileInfo(destinazione).path());
+        QVERIFY(QFile::copy(file, destinazione));
+    }
+    QVERIFY(QFile::remove(copia.path() + u"/swf/Lodrine1.svg"_s));
+    Cartelle::impostaRadici(ambiente::casa()->path(), copia.path());
+    ambiente::Azzera();
+    const QStringList senzaFilmato = Partita(&caricato);
+    Cartelle::impostaRadici(ambiente::casa()->path(), origine);
+    QVERIFY(!caricato);
+    QCOMPARE(senzaFilmato, conFilmato);
 }
 
 QTEST_MAIN(TestFormEs4)
