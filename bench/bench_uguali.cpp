@@ -12,12 +12,14 @@
 #include "casuale.h"
 #include "clsresize.h"
 #include "coppialodrine.h"
+#include "filmatolodrina.h"
 #include "formes2.h"
 #include "formes3.h"
 #include "formes8.h"
 #include "formmenu.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
+#include "pitturalodrina.h"
 #include "programma.h"
 
 #include <QApplication>
@@ -26,6 +28,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +52,16 @@ struct Misure {
     double Minimo() { return Percentile(0); }
     double Massimo() { return Percentile(1); }
 };
+
+// CPU time of the program (user and system) in milliseconds: on a busy
+// machine it says what the work itself costs, the wall clock what the pupil waits.
+double TempoCpu()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
 
 void Prepara(const QString &casa)
 {
@@ -73,16 +88,19 @@ void Elabora()
 
 // The menu on screen, then the time from choosing entry voce to the window
 // drawn with its first exercise.
-double Apertura(int voce, const QString &finestra)
+double Apertura(int voce, const QString &finestra, double *cpu = nullptr)
 {
     auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
     Elabora();
+    const double cpu0 = TempoCpu();
     QElapsedTimer t;
     t.start();
     menu->AvviaEsercizi(voce);
     auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
     f->repaint();
     const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (cpu)
+        *cpu = TempoCpu() - cpu0;
     if (!f->isVisible())
         std::printf("  ! the window is not shown\n");
     f->mnuEsci_Click();
@@ -101,17 +119,48 @@ FormEsercizio *ApriDalMenu(int voce, const QString &finestra)
 
 // GeneraEsercizio over every level, the window on screen; the new pair is
 // painted into the houses (the repaint that follows is the window's, later).
-Misure Genera(FormEsercizio *f)
+double CpuThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+Misure Genera(FormEsercizio *f, Misure *cpu)
 {
     Misure m;
     for (int livello = 1; livello <= f->Scheda().LivelloMassimo; ++livello) {
         f->mnuLiv_Click(livello);
         for (int i = 0; i < 300; ++i) {
+            const double c0 = CpuThread();
             QElapsedTimer t;
             t.start();
             f->GeneraEsercizio();
             m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
+            cpu->Aggiungi(CpuThread() - c0);
         }
+    }
+    return m;
+}
+
+// The exercise's own part of a new exercise: the pair drawn and both houses
+// painted, without the frame's hourglass and input guard.
+// With ridisegna, the two houses are also drawn on screen at once.
+Misure DisegnaEDipingi(FormCoppiaLodrine *f, bool ridisegna)
+{
+    Misure m;
+    CoppiaLodrine c;
+    for (int i = 0; i < 400; ++i) {
+        QElapsedTimer t;
+        t.start();
+        c.ImpostaColori(1 + i % 4);
+        PitturaLodrina::Dipingi(f->ShockwaveFlash1(), c.Case[CoppiaLodrine::PrimaCasa]);
+        PitturaLodrina::Dipingi(f->ShockwaveFlash2(), c.Case[CoppiaLodrine::SecondaCasa]);
+        if (ridisegna) {
+            f->ShockwaveFlash1()->repaint();
+            f->ShockwaveFlash2()->repaint();
+        }
+        m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
     }
     return m;
 }
@@ -153,28 +202,49 @@ int main(int argc, char **argv)
     for (const auto &e : finestre)
         Apertura(e.voce, e.finestra); // first opening: files read, fonts loaded
     Misure aperture[3];
+    Misure cpu[3];
     for (int giro = 0; giro < 20; ++giro) {
-        for (int k = 0; k < 3; ++k)
-            aperture[k].Aggiungi(Apertura(finestre[k].voce, finestre[k].finestra));
+        for (int k = 0; k < 3; ++k) {
+            double c = 0;
+            aperture[k].Aggiungi(Apertura(finestre[k].voce, finestre[k].finestra, &c));
+            cpu[k].Aggiungi(c);
+        }
     }
     for (int k = 0; k < 3; ++k) {
         Misure &m = aperture[k];
         std::printf("%s from the menu entry to the window drawn: min %.2f, median %.2f, "
-                    "90th %.2f, max %.2f ms over %zu openings (limit 50 ms)%s\n",
+                    "90th %.2f, max %.2f ms over %zu openings (limit 50 ms); CPU time median "
+                    "%.2f ms%s\n",
                     qPrintable(finestre[k].finestra), m.Minimo(), m.Mediana(), m.Percentile(0.9),
-                    m.Massimo(), m.ms.size(), k == 2 ? " [reference]" : "");
+                    m.Massimo(), m.ms.size(), cpu[k].Mediana(), k == 2 ? " [reference]" : "");
     }
 
-    for (const auto &e : finestre) {
-        FormEsercizio *f = ApriDalMenu(e.voce, e.finestra);
-        Misure m = Genera(f);
-        std::printf("%s GeneraEsercizio: min %.4f, median %.4f, 99th %.4f, max %.4f ms over "
-                    "%zu calls (limit 2 ms)%s\n",
-                    qPrintable(e.finestra), m.Minimo(), m.Mediana(), m.Percentile(0.99),
-                    m.Massimo(), m.ms.size(), e.voce == 1 ? " [reference]" : "");
-        f->mnuEsci_Click();
-        Elabora();
+    Impostazioni &imp = Programma::Stato().Imp;
+    for (qint16 modo : {Impostazioni::ModoMouse, Impostazioni::ModoScansioneManuale}) {
+        imp.ModoScansione = modo;
+        for (const auto &e : finestre) {
+            FormEsercizio *f = ApriDalMenu(e.voce, e.finestra);
+            Misure cpu;
+            Misure m = Genera(f, &cpu);
+            std::printf("%s GeneraEsercizio (%s): min %.4f, median %.4f, 99th %.4f, max %.4f ms "
+                        "over %zu calls (limit 2 ms); CPU time median %.4f ms%s\n",
+                        qPrintable(e.finestra), modo == 0 ? "mouse" : "scanning", m.Minimo(),
+                        m.Mediana(), m.Percentile(0.99), m.Massimo(), m.ms.size(), cpu.Mediana(),
+                        e.voce == 1 ? " [reference]" : "");
+            if (auto *coppia = qobject_cast<FormCoppiaLodrine *>(f); coppia && modo == 0) {
+                Misure d = DisegnaEDipingi(coppia, false);
+                Misure r = DisegnaEDipingi(coppia, true);
+                std::printf("  %s pair drawn and both houses painted: median %.4f ms, 99th "
+                            "%.4f ms; with both houses drawn on screen: median %.3f ms, 99th "
+                            "%.3f ms\n",
+                            qPrintable(e.finestra), d.Mediana(), d.Percentile(0.99), r.Mediana(),
+                            r.Percentile(0.99));
+            }
+            f->mnuEsci_Click();
+            Elabora();
+        }
     }
+    imp.ModoScansione = Impostazioni::ModoMouse;
     Misure c = Coppia();
     std::printf("CoppiaLodrine::ImpostaColori alone: median %.5f ms, max %.5f ms\n", c.Mediana(),
                 c.Massimo());
