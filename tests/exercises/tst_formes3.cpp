@@ -130,19 +130,35 @@ void Passo(FormEs3 *f, int modo)
     }
 }
 
-void VaiA(FormEs3 *f, int modo, int parte)
+// Brings the scanning to the outline of a part.
+void VaiA(FormEs3 *f, int modo, int posizione)
 {
-    for (int i = 0; i < 9 && f->PosizioneScansione != parte; ++i) {
+    if (Automatica(modo)) {
+        // The switch is pressed as soon as the highlight arrives, and held.
+        bool arrivato = f->PosizioneScansione == posizione;
+        const auto passo = QObject::connect(f->Timer1(), &QTimer::timeout, f, [&] {
+            if (!arrivato && f->PosizioneScansione == posizione) {
+                arrivato = true;
+                QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(arrivato, 5000);
+        QObject::disconnect(passo);
+        QCOMPARE(f->PosizioneScansione, posizione);
+        return;
+    }
+    for (int i = 0; i < 9 && f->PosizioneScansione != posizione; ++i) {
         Passo(f, modo);
         QCOMPARE(ContorniEvidenziati(f, Seconda), QList<int>{f->PosizioneScansione});
     }
-    QCOMPARE(f->PosizioneScansione, parte);
+    QCOMPARE(f->PosizioneScansione, posizione);
 }
 
 void Scegli(FormEs3 *f, int modo)
 {
     if (Automatica(modo)) {
-        QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
+        if (f->Timer1()->isActive()) // not yet held
+            QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
         QVERIFY(!f->Timer1()->isActive());
         QTest::keyRelease(Tasti(f, modo), Qt::Key_Space);
     } else {

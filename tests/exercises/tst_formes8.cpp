@@ -84,6 +84,20 @@ void Passo(FormEs8 *f, int modo)
 // Brings the scanning to a position (the picture of a part is part - 1).
 void VaiA(FormEs8 *f, int modo, int posizione)
 {
+    if (Automatica(modo)) {
+        // The switch is pressed as soon as the highlight arrives, and held.
+        bool arrivato = f->PosizioneScansione == posizione;
+        const auto passo = QObject::connect(f->Timer1(), &QTimer::timeout, f, [&] {
+            if (!arrivato && f->PosizioneScansione == posizione) {
+                arrivato = true;
+                QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(arrivato, 5000);
+        QObject::disconnect(passo);
+        QCOMPARE(f->PosizioneScansione, posizione);
+        return;
+    }
     for (int i = 0; i < 9 && f->PosizioneScansione != posizione; ++i) {
         Passo(f, modo);
         QCOMPARE(f->RiquadriMostrati(), QList<int>{f->PosizioneScansione});
@@ -95,7 +109,8 @@ void VaiA(FormEs8 *f, int modo, int posizione)
 void Scegli(FormEs8 *f, int modo)
 {
     if (Automatica(modo)) {
-        QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
+        if (f->Timer1()->isActive()) // not yet held
+            QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
         QVERIFY(!f->Timer1()->isActive());
         QTest::keyRelease(Tasti(f, modo), Qt::Key_Space);
         QVERIFY(f->Timer1()->isActive());
@@ -157,6 +172,8 @@ void TestFormEs8::attivazione_mouse()
         QVERIFY(f->Image1(i)->isVisible());
         QCOMPARE(f->Shape1(i)->geometry(), f->Image1(i)->geometry());
         QCOMPARE(f->Shape1(i)->BorderColor(), Evidenziato());
+        for (const QWidget *bordo : f->Shape1(i)->Strisce()) // drawn whole, inside the strip
+            QVERIFY(f->Picture1()->rect().contains(bordo->geometry()));
     }
     // The strip stands just above the status bar, in the window's colour.
     const QWidget *striscia = f->Picture1();

@@ -48,8 +48,10 @@ FormEs8::FormEs8() : FormCoppiaLodrine(*FamigliaEsercizi::Scheda(u"FormEs8"_s), 
     }
     for (int i = 0; i < PartiLodrina::Numero; ++i) {
         const int left = 120 + PassoImmagini * i;
-        riquadri << CreaRiquadro(u"Shape1"_s, i, left, 0, LatoImmagine, LatoImmagine, BordoRiquadro,
-                                 striscia);
+        Riquadro *r = CreaRiquadro(u"Shape1"_s, i, left, 0, LatoImmagine, LatoImmagine,
+                                   BordoRiquadro, striscia);
+        r->setBordoEsterno(false); // the strip would clip a border outside the picture
+        riquadri << r;
     }
     CreaPulsante(PulsanteIstruzioni, 6240, 0, 975, LatoImmagine, striscia)
         ->setPicture(cartella + u"istruzioni.svg"_s);
