@@ -12,6 +12,7 @@
 #include "casuale.h"
 #include "clsresize.h"
 #include "coppialodrine.h"
+#include "cursoreattesa.h"
 #include "filmatolodrina.h"
 #include "formes2.h"
 #include "formes3.h"
@@ -245,6 +246,24 @@ int main(int argc, char **argv)
         }
     }
     imp.ModoScansione = Impostazioni::ModoMouse;
+    // The frame's part of every new exercise: the hourglass shown and taken away.
+    {
+        FormEsercizio *f = ApriDalMenu(2, u"FormEs8"_s);
+        Misure m;
+        for (int i = 0; i < 500; ++i) {
+            QElapsedTimer t;
+            t.start();
+            {
+                const CursoreAttesa attesa;
+            }
+            m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::printf("the frame's hourglass alone (shown and taken away): median %.4f ms, 99th "
+                    "%.4f ms\n",
+                    m.Mediana(), m.Percentile(0.99));
+        f->mnuEsci_Click();
+        Elabora();
+    }
     Misure c = Coppia();
     std::printf("CoppiaLodrine::ImpostaColori alone: median %.5f ms, max %.5f ms\n", c.Mediana(),
                 c.Massimo());

@@ -5,7 +5,6 @@
 #include "filmatolodrina.h"
 #include "immagineesercizio.h"
 #include "pulsanteesercizio.h"
-#include "puntatore.h"
 #include "riquadro.h"
 
 #include <QEvent>
@@ -31,7 +30,6 @@ FormEs8::FormEs8() : FormCoppiaLodrine(*FamigliaEsercizi::Scheda(u"FormEs8"_s), 
     FilmatoLodrina *prima = CreaFilmato(u"ShockwaveFlash1"_s, 120, 120, 4935, 5655);
     FilmatoLodrina *seconda = CreaFilmato(u"ShockwaveFlash2"_s, 5280, 120, 4935, 5655);
     striscia = CreaContenitore(u"Picture1"_s, -1, 60, 5895, 10335, LatoImmagine);
-    striscia->setMouseTracking(true);
     striscia->installEventFilter(this);
     const QString cartella = Cartelle::CartellaApplicazione() + u"immagini/"_s;
     for (int i = 0; i < PartiLodrina::Numero; ++i) {
@@ -39,8 +37,6 @@ FormEs8::FormEs8() : FormCoppiaLodrine(*FamigliaEsercizi::Scheda(u"FormEs8"_s), 
         ImmagineEsercizio *immagine =
             CreaImmagine(u"Image1"_s, i, left, 0, LatoImmagine, LatoImmagine, striscia);
         immagine->setPicture(cartella + u"parte%1.svg"_s.arg(i + 1));
-        immagine->setCursor(Puntatore::Programma());
-        immagine->setMouseTracking(true);
         connect(immagine, &ImmagineEsercizio::Click, this, [this](int k) { Image1_Click(k); });
         connect(immagine, &ImmagineEsercizio::MouseMove, this,
                 [this](int k) { Image1_MouseMove(k); });
