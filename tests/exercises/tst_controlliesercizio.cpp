@@ -198,21 +198,49 @@ void TestControlliEsercizio::linee_disegnate()
     QVERIFY(area.pixelColor(mezzo.toPoint()) != QColor(0xC0, 0x10, 0x20));
 }
 
-// The square stands above the house (drawn over it) and lets the mouse
-// through to it.
+// The square stands above the house, its border drawn around the rectangle,
+// and lets the mouse through to the house.
 void TestControlliEsercizio::riquadro_sopraLaCasaETrasparente()
 {
     ControlliProva *f = Apri();
     Riquadro *r = f->quadro;
     QCOMPARE(r->BorderWidth(), 9);
+    QVERIFY(r->BordoEsterno());
     r->setBorderColor(QColor(0, 0xFF, 0));
     r->show();
+    QCOMPARE(r->Strisce().size(), 4);
     const QObjectList figli = f->Area()->children();
-    QVERIFY(figli.indexOf(r) > figli.indexOf(f->casa));
-    const QPoint bordo = r->geometry().topLeft() + QPoint(r->width() / 2, 2);
-    QCOMPARE(f->Area()->childAt(bordo), f->casa);
-    const QImage area = f->Area()->grab().toImage();
+    for (QWidget *s : r->Strisce())
+        QVERIFY(figli.indexOf(s) > figli.indexOf(f->casa));
+    const QPoint dentro = r->geometry().topLeft() + QPoint(r->width() / 2, 2);
+    QCOMPARE(f->Area()->childAt(dentro), f->casa);
+    const QPoint bordo = r->geometry().topLeft() + QPoint(r->width() / 2, -2);
+    const QPoint sinistra = r->geometry().topLeft() + QPoint(-5, r->height() / 2);
+    const QPoint destra = r->geometry().topRight() + QPoint(5, r->height() / 2);
+    const QPoint sotto = r->geometry().bottomLeft() + QPoint(r->width() / 2, 5);
+    QImage area = f->Area()->grab().toImage();
+    for (const QPoint &p : {bordo, sinistra, destra, sotto})
+        QCOMPARE(area.pixelColor(p), QColor(0, 0xFF, 0));
+    QVERIFY(area.pixelColor(dentro) != QColor(0, 0xFF, 0));
+
+    // A control put on the container later stays beneath the frame shown again.
+    auto *dopo = new QWidget(f->Area());
+    dopo->setGeometry(r->geometry().adjusted(-20, -20, 20, 20));
+    dopo->setAutoFillBackground(true);
+    dopo->show();
+    r->hide();
+    r->show();
+    area = f->Area()->grab().toImage();
     QCOMPARE(area.pixelColor(bordo), QColor(0, 0xFF, 0));
+    delete dopo;
+
+    r->move(r->pos() + QPoint(40, 0));
+    r->hide();
+    area = f->Area()->grab().toImage();
+    QVERIFY(area.pixelColor(destra + QPoint(40, 0)) != QColor(0, 0xFF, 0));
+    r->setVisible(true);
+    area = f->Area()->grab().toImage();
+    QCOMPARE(area.pixelColor(destra + QPoint(40, 0)), QColor(0, 0xFF, 0));
 }
 
 void TestControlliEsercizio::contenitore_scalatoConIFigli()
