@@ -13,6 +13,7 @@
 #include "messaggi.h"
 #include "programma.h"
 #include "tavolozza.h"
+#include "traduzioniqt.h"
 #include "utenti.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ bool Avvio::Main(const QString &percorsoBlocco)
     PreparaCartelle();
     CaricaUtentePredefinito();
     CaricaTesti();
+    TraduzioniQt::Carica(Lingua::LinguaCorrente());
     RegistraFinestre();
     MostraFormAvvio();
     return true;
