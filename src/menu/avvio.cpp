@@ -12,6 +12,7 @@
 #include "lingua.h"
 #include "messaggi.h"
 #include "programma.h"
+#include "tastitenuti.h"
 #include "tavolozza.h"
 #include "traduzioniqt.h"
 #include "utenti.h"
@@ -69,6 +70,8 @@ bool Avvio::Main(const QString &percorsoBlocco)
         return false;
     }
     Casuale::InizializzaDallOrologio();
+    // A switch held on the start window must not act again in the next one.
+    TastiTenuti::Osserva();
     PreparaCartelle();
     CaricaUtentePredefinito();
     CaricaTesti();

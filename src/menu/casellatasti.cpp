@@ -1,6 +1,7 @@
 #include "casellatasti.h"
 
 #include "ripetizionetasti.h"
+#include "tastitenuti.h"
 
 #include <QDeadlineTimer>
 #include <QKeyEvent>
@@ -32,7 +33,7 @@ CasellaTasti::CasellaTasti(QWidget *parent) : QFrame(parent), attesa(new QTimer(
     setFrameShape(QFrame::NoFrame);
     attesa->setSingleShot(true);
     connect(attesa, &QTimer::timeout, this, &CasellaTasti::ConsegnaRilasci);
-    RipetizioneTasti::ChiediRipetizioneRiconoscibile();
+    TastiTenuti::Osserva();
 }
 
 void CasellaTasti::ImpostaSfondo(const QColor &colore)
@@ -109,25 +110,16 @@ bool CasellaTasti::event(QEvent *evento)
     return QFrame::event(evento);
 }
 
-// The physical key: its scan code where the system gives one, so that a
-// modifier pressed during the hold does not make it another key.
-int CasellaTasti::Identita(const QKeyEvent *evento)
-{
-    if (evento->nativeScanCode() != 0)
-        return -int(evento->nativeScanCode());
-    return evento->key();
-}
-
 void CasellaTasti::keyPressEvent(QKeyEvent *evento)
 {
     evento->accept();
-    const int identita = Identita(evento);
+    const int identita = TastiTenuti::Identita(evento);
     const auto tenuto = tenuti.find(identita);
     if (tenuto != tenuti.end()) {
         tenuto->rilasciato = false; // the release was a repeat: the key is still held
         return;
     }
-    if (evento->isAutoRepeat())
+    if (evento->isAutoRepeat() || TastiTenuti::Ripetizione(evento))
         return; // the press of a hold that began elsewhere
     const int codice = CodiceTasto(evento->key());
     const int stato = StatoMaiuscole(evento->modifiers());
@@ -147,7 +139,7 @@ void CasellaTasti::keyReleaseEvent(QKeyEvent *evento)
     evento->accept();
     if (evento->isAutoRepeat())
         return; // the key is still held
-    const int identita = Identita(evento);
+    const int identita = TastiTenuti::Identita(evento);
     const auto tenuto = tenuti.find(identita);
     if (tenuto == tenuti.end())
         return; // its press went to another window

@@ -16,7 +16,8 @@ class QTimer;
 // release followed by a press (X11 without detectable auto-repeat), a release
 // is held back until it is clear that no repeated press follows. A release
 // whose press the box never saw (the Enter that closed a modal window above
-// it) does nothing, and losing the focus forgets the keys held.
+// it) does nothing, nor does a key held since before the box had the focus;
+// losing the focus forgets the keys held.
 class CasellaTasti final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CasellaTasti)
@@ -66,7 +67,6 @@ class CasellaTasti final : public QFrame {
         qint64 scadenza = 0;     // when the held-back release goes out
     };
 
-    static int Identita(const QKeyEvent *evento);
     void Rilascia(int identita);
     void ConsegnaRilasci();
     void Dimentica();

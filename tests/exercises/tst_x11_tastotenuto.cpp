@@ -3,8 +3,11 @@
 #include "casellatasti.h"
 #include "formmenu.h"
 #include "messaggi.h"
+#include "tastitenuti.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -101,6 +104,7 @@ class TestTastoTenuto : public QObject {
         if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
             QSKIP("needs xdotool");
         ambiente::Prepara();
+        TastiTenuti::Osserva();    // as the start-up does
         Avvio::RegistraFinestre(); // the real main menu
         Avvio::ImpostaFine([] {});
         Messaggi::ImpostaRisponditore(
@@ -155,6 +159,32 @@ class TestTastoTenuto : public QObject {
         QCOMPARE(ris().RigaRisultati(), 1);
         QVERIFY(GestoreFinestre::Caricata(u"FormEs1"_s));
         QCOMPARE(ris().Esatte + ris().Errori, 0);
+    }
+
+    // A message over the menu closed by Enter, held: the rest of the hold
+    // reaches the menu's key box, which must not select with it.
+    void menu_dopoUnMessaggio()
+    {
+        Imposta(Impostazioni::ModoScansioneManuale);
+        const QPointer<FormMenu> menu = Mostra<FormMenu>(FormMenu::NomeFinestra);
+        QVERIFY(menu);
+        QVERIFY(Fuoco(menu->PictureScansioneManuale()));
+        QPointer<QMessageBox> messaggio = new QMessageBox(QMessageBox::Information, u"Velmorandi"_s,
+                                                          u"Pronti?"_s, QMessageBox::Ok, menu);
+        messaggio->setAttribute(Qt::WA_DeleteOnClose);
+        messaggio->open();
+        QVERIFY(QTest::qWaitForWindowActive(messaggio));
+        {
+            MacchinaOccupata occupata;
+            Tieni(u"Return"_s, 3000);
+        }
+        QVERIFY(!messaggio || !messaggio->isVisible());
+        QVERIFY2(menu, "the menu has gone: the rest of the hold selected an entry");
+        // The keyboard is back on the menu, also without a window manager.
+        QTRY_VERIFY_WITH_TIMEOUT(menu->PictureScansioneManuale()->hasFocus(), 1000);
+        QCOMPARE(ris().RigaRisultati(), 0);
+        QVERIFY(!GestoreFinestre::Caricata(u"FormEs1"_s));
+        QCOMPARE(menu->VoceCorrente(), 0);
     }
 
     // An exercise in each scanning mode: a held key steps once or answers once.
