@@ -1,6 +1,7 @@
 #include "gestorefinestre.h"
 
 #include "finestra.h"
+#include "ritornoattivazione.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -72,6 +73,7 @@ void GestoreFinestre::Registra(const QString &nome, Fabbrica fabbrica)
 
 Finestra *GestoreFinestre::Mostra(const QString &nome)
 {
+    RitornoAttivazione::Osserva();
     Finestra *f = carica(nome);
     if (!f)
         return nullptr;
