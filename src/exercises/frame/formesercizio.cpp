@@ -48,6 +48,7 @@ FormEsercizio::FormEsercizio(const SchedaEsercizio &s, int larghezzaTwips, int a
     setStatusBar(barra);
     CreaMenu();
     timer = CreaTimer(u"Timer1"_s, Scansione::IntervalloManuale);
+    timer->setTimerType(Qt::PreciseTimer); // steps on time, not up to 5 % early or late
     connect(timer, &QTimer::timeout, this, [this] {
         if (Occupato())
             return; // a tick during a lay-out would act on the exercise being replaced
@@ -136,7 +137,8 @@ Riquadro *FormEsercizio::CreaRiquadro(const QString &nome, int indice, int left,
 {
     auto *r = Crea<Riquadro>(nome, left, top, width, height, indice, contenitore);
     r->setBorderWidth(bordo);
-    r->raise();
+    r->setBordoEsterno(true);
+    r->Alza();
     return r;
 }
 
@@ -354,7 +356,7 @@ int FormEsercizio::PosizioneDopo(int passi) const
 void FormEsercizio::AlzaRiquadri()
 {
     for (Riquadro *r : findChildren<Riquadro *>())
-        r->raise();
+        r->Alza();
 }
 
 void FormEsercizio::PuntatoreStandard(int pulsantiFino, bool immagini)
