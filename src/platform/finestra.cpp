@@ -38,6 +38,10 @@ QColor Finestra::Sfondo() const
 
 void Finestra::SchermoIntero()
 {
+    if (!isWindow()) {
+        setGeometry(parentWidget()->rect()); // inside the screen window
+        return;
+    }
     const QScreen *schermo = screen() ? screen() : QGuiApplication::primaryScreen();
     if (schermo)
         setGeometry(schermo->geometry());

@@ -2,6 +2,7 @@
 
 #include "finestra.h"
 #include "ritornoattivazione.h"
+#include "schermounico.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -77,6 +78,7 @@ Finestra *GestoreFinestre::Mostra(const QString &nome)
     Finestra *f = carica(nome);
     if (!f)
         return nullptr;
+    SchermoUnico::Ospita(f);
     f->show();
     f->raise();
     f->activateWindow();
