@@ -75,7 +75,9 @@ void GestoreFinestre::Registra(const QString &nome, Fabbrica fabbrica)
 Finestra *GestoreFinestre::Mostra(const QString &nome)
 {
     RitornoAttivazione::Osserva();
+    Finestra::OspitaNuove(SchermoUnico::Schermo());
     Finestra *f = carica(nome);
+    Finestra::OspitaNuove(nullptr);
     if (!f)
         return nullptr;
     SchermoUnico::Ospita(f);

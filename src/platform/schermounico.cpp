@@ -29,18 +29,29 @@ SchermoUnico *SchermoUnico::Attuale()
     return schermo();
 }
 
-void SchermoUnico::Ospita(Finestra *finestra)
+SchermoUnico *SchermoUnico::Schermo()
 {
-    if (!finestra || !finestra->isWindow() || finestra->windowModality() != Qt::NonModal)
-        return;
     if (!schermo())
         schermo() = new SchermoUnico;
-    SchermoUnico *s = schermo();
-    finestra->setParent(s);
+    return schermo();
+}
+
+void SchermoUnico::Ospita(Finestra *finestra)
+{
+    if (!finestra)
+        return;
+    SchermoUnico *s = Schermo();
+    if (finestra->parentWidget() != s) {
+        if (!finestra->isWindow() || finestra->windowModality() != Qt::NonModal)
+            return;
+        finestra->setParent(s);
+    }
     finestra->setGeometry(s->rect());
     s->setWindowTitle(finestra->windowTitle());
-    connect(finestra, &QWidget::windowTitleChanged, s, &QWidget::setWindowTitle);
-    connect(finestra, &QWidget::windowIconChanged, s, &QWidget::setWindowIcon);
+    connect(finestra, &QWidget::windowTitleChanged, s, &QWidget::setWindowTitle,
+            Qt::UniqueConnection);
+    connect(finestra, &QWidget::windowIconChanged, s, &QWidget::setWindowIcon,
+            Qt::UniqueConnection);
     if (!s->isVisible())
         s->show();
 }

@@ -21,6 +21,8 @@ class SchermoUnico final : public QWidget {
 
     // The screen window, or nullptr before the first window was shown.
     static SchermoUnico *Attuale();
+    // The screen window, made (not shown) when there is none yet.
+    static SchermoUnico *Schermo();
 
   protected:
     // Closed by the system: the windows inside are closed as they were.
