@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -62,6 +63,11 @@ QString Cartelle::CartellaApplicazione()
         return conBarra(radiceApplicazione);
     return conBarra(
         QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/velmorandi"_s));
+}
+
+QString Cartelle::CartellaLinguaUtente()
+{
+    return CartellaImpostazioni() + u"lingua/"_s;
 }
 
 QString Cartelle::CartellaLingue()
@@ -128,6 +134,19 @@ bool Cartelle::PreparaCartelle(const std::function<void()> &installaFont, QStrin
     if (!CartellaEsiste(CartellaDati()) && !CreaCartella(CartellaDati(), QString(), errore))
         return false;
     return true;
+}
+
+void Cartelle::SpostaLinguaUtente(const QString &nomeFile)
+{
+    // The program wrote it under this very name: a plain look, cheap enough
+    // for every lookup of the language.
+    const QString vecchio = CartellaImpostazioni() + nomeFile;
+    if (!QFileInfo(vecchio).isFile())
+        return;
+    if (QFileInfo::exists(CartellaLinguaUtente() + nomeFile))
+        return;
+    if (QDir().mkpath(CartellaLinguaUtente()))
+        QFile::rename(vecchio, CartellaLinguaUtente() + nomeFile);
 }
 
 QString Cartelle::TrovaSenzaMaiuscole(const QString &cartella, const QString &nome)

@@ -19,6 +19,10 @@ class Cartelle final {
     static QString CartellaImpostazioni(); // .../ImpostazioniProgrammiOndri/velmorandi/
     static QString CartellaDati();         // .../velmorandi/dati/
     static QString CartellaApplicazione(); // <prefix>/share/velmorandi/
+    // Where the language choice is kept when the program's own folder cannot
+    // be written: a folder of its own in the settings folder, which no list
+    // of users sees and no user name reaches.
+    static QString CartellaLinguaUtente(); // .../velmorandi/lingua/
     static QString CartellaLingue();       // <application>/lngLodrine/
     static QString FileLeggimi();
 
@@ -32,6 +36,10 @@ class Cartelle final {
     // Creates the three settings folders where missing, in order; calls
     // installaFont right after the program's own folder was created.
     static bool PreparaCartelle(const std::function<void()> &installaFont, QString *errore);
+
+    // Moves a language choice that an earlier run kept among the users'
+    // settings files into its own folder (unless one is there already).
+    static void SpostaLinguaUtente(const QString &nomeFile);
 
     // The existing entry of cartella whose name equals nome without regard to
     // case, or cartella + nome when there is none.

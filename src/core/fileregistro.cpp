@@ -3,6 +3,7 @@
 #include "ansi.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +118,11 @@ bool FileRegistro::Apri(const QString &percorso, Lettura *lettura, QString *erro
     *lettura = Lettura();
     if (percorso.isEmpty())
         return fallisce(errore, "Nessun file scelto.");
+    // A pipe or a device is never a results log, and reading one may wait for
+    // ever: it is refused before it is opened.
+    const QFileInfo info(percorso);
+    if (info.exists() && !info.isFile())
+        return fallisce(errore, "Non è un file ma una cartella, una coda o un dispositivo.");
     QByteArray byte;
     if (!Ansi::Leggi(percorso, &byte, errore, DimensioneMassima))
         return false;

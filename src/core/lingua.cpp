@@ -3,6 +3,8 @@
 #include "cartelle.h"
 #include "fileini.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,7 +17,8 @@ const QString nomeImpostazione = u"LangSetting.ini"_s;
 // kept in the user's settings folder, and that copy wins once it exists.
 QString cartellaImpostazioneLingua()
 {
-    const QString copiaUtente = Cartelle::CartellaImpostazioni();
+    Cartelle::SpostaLinguaUtente(nomeImpostazione);
+    const QString copiaUtente = Cartelle::CartellaLinguaUtente();
     if (Cartelle::FileEsiste(copiaUtente + nomeImpostazione))
         return copiaUtente;
     return Cartelle::CartellaLingue();
@@ -75,8 +78,9 @@ bool Lingua::ScriviLinguaImpostata(const QString &nome, QString *errore)
     if (FileIni::MLSScriviIni(FileImpostazioneLingua(), u"Language"_s, u"CurrentLanguage"_s, nome,
                               errore))
         return true;
-    const QString copiaUtente = Cartelle::CartellaImpostazioni() + nomeImpostazione;
-    if (!Cartelle::CartellaEsiste(Cartelle::CartellaImpostazioni()))
+    const QString copiaUtente = Cartelle::CartellaLinguaUtente() + nomeImpostazione;
+    if (!Cartelle::CartellaEsiste(Cartelle::CartellaImpostazioni()) ||
+        !QDir().mkpath(Cartelle::CartellaLinguaUtente()))
         return false;
     return FileIni::MLSScriviIni(copiaUtente, u"Language"_s, u"CurrentLanguage"_s, nome, errore);
 }

@@ -9,8 +9,11 @@ using namespace Qt::StringLiterals;
 QStringList Utenti::ElencoUtenti()
 {
     QStringList nomi;
-    for (const QString &file : Cartelle::Elenca(Cartelle::CartellaImpostazioni(), u".ini"_s))
-        nomi << file.left(file.size() - 4);
+    for (const QString &file : Cartelle::Elenca(Cartelle::CartellaImpostazioni(), u".ini"_s)) {
+        const QString nome = file.left(file.size() - 4);
+        if (nome.compare(Riservato, Qt::CaseInsensitive) != 0)
+            nomi << nome;
+    }
     return nomi;
 }
 
@@ -46,7 +49,8 @@ bool Utenti::NomeValido(const QString &nome, QString *motivo)
     static const QStringList riservati = {u"CON"_s,  u"PRN"_s,  u"AUX"_s,  u"NUL"_s,
                                           u"COM1"_s, u"COM2"_s, u"COM3"_s, u"COM4"_s,
                                           u"LPT1"_s, u"LPT2"_s, u"LPT3"_s};
-    if (riservati.contains(pulito, Qt::CaseInsensitive))
+    if (riservati.contains(pulito, Qt::CaseInsensitive) ||
+        pulito.compare(Riservato, Qt::CaseInsensitive) == 0)
         return rifiuta("Questo nome è riservato dal sistema.");
     return true;
 }

@@ -7,9 +7,12 @@
 class Utenti final {
   public:
     static inline const QString Predefinito = QStringLiteral("_predefinito");
+    // The name of the language choice's file, never a user's.
+    static inline const QString Riservato = QStringLiteral("LangSetting");
 
     // The names found in the settings folder (entries matching "*.ini"
-    // without their extension), in listing order.
+    // without their extension), in listing order. A language choice left
+    // there by an earlier run is no user.
     static QStringList ElencoUtenti();
 
     // The settings file of a user; an existing file is found whatever the

@@ -12,7 +12,9 @@
 #include "lingua.h"
 #include "messaggi.h"
 #include "programma.h"
+#include "tastitenuti.h"
 #include "tavolozza.h"
+#include "traduzioniqt.h"
 #include "utenti.h"
 
 #include <QCoreApplication>
@@ -68,9 +70,12 @@ bool Avvio::Main(const QString &percorsoBlocco)
         return false;
     }
     Casuale::InizializzaDallOrologio();
+    // A switch held on the start window must not act again in the next one.
+    TastiTenuti::Osserva();
     PreparaCartelle();
     CaricaUtentePredefinito();
     CaricaTesti();
+    TraduzioniQt::Carica(Lingua::LinguaCorrente());
     RegistraFinestre();
     MostraFormAvvio();
     return true;

@@ -13,6 +13,7 @@
 #include "messaggi.h"
 #include "programma.h"
 #include "puntatore.h"
+#include "traduzioniqt.h"
 #include "utenti.h"
 #include "vocemenu.h"
 
@@ -352,6 +353,7 @@ void FormMenu::mnuLanguage_Click(int Index)
     vociLingua[Index]->setChecked(true);
     const QString lingua = vociLingua[Index]->data().toString();
     Lingua::ImpostaLinguaCorrente(lingua);
+    TraduzioniQt::Carica(lingua);
     QList<QPointer<Finestra>> caricate;
     for (Finestra *f : GestoreFinestre::Caricate())
         caricate << f;

@@ -24,12 +24,14 @@ void applicaSchede(QObject *controllo, const QString &sezione, const QString &ba
         schede = pagine->tabBar();
     if (!schede || schede->count() == 0)
         return;
-    // Tabs are counted from 1 in the language file.
-    for (int i = 0; i <= schede->count(); ++i) {
-        if (i < 1)
-            continue;
-        schede->setTabText(i - 1,
-                           Lingua::TestoControllo(sezione, base + u".TabCaption(%1)"_s.arg(i)));
+    // Tabs are counted from 1 in the language file. A tab whose key the file
+    // lacks keeps its design caption; a key given empty empties it.
+    for (int i = 1; i <= schede->count(); ++i) {
+        bool trovato = false;
+        const QString testo =
+            Lingua::TestoControllo(sezione, base + u".TabCaption(%1)"_s.arg(i), &trovato);
+        if (trovato)
+            schede->setTabText(i - 1, testo);
     }
 }
 

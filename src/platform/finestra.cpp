@@ -9,9 +9,23 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+QPointer<QWidget> &ospiteNuove()
+{
+    static QPointer<QWidget> o;
+    return o;
+}
+
+} // namespace
+
 Finestra::Finestra(const QString &nome, int larghezzaTwips, int altezzaTwips, QWidget *parent)
     : QMainWindow(parent), area(new QWidget(this))
 {
+    // Inside the screen window from the start: cheaper than moving a window
+    // with all its controls there afterwards.
+    if (!parent && ospiteNuove())
+        setParent(ospiteNuove(), Qt::Widget);
     setObjectName(nome);
     setAttribute(Qt::WA_DeleteOnClose, false);
     area->setObjectName(QStringLiteral("qt_area"));
@@ -23,6 +37,11 @@ Finestra::Finestra(const QString &nome, int larghezzaTwips, int altezzaTwips, QW
 }
 
 Finestra::~Finestra() = default;
+
+void Finestra::OspitaNuove(QWidget *ospite)
+{
+    ospiteNuove() = ospite;
+}
 
 void Finestra::ImpostaSfondo(const QColor &colore)
 {
@@ -38,6 +57,10 @@ QColor Finestra::Sfondo() const
 
 void Finestra::SchermoIntero()
 {
+    if (!isWindow()) {
+        setGeometry(parentWidget()->rect()); // inside the screen window
+        return;
+    }
     const QScreen *schermo = screen() ? screen() : QGuiApplication::primaryScreen();
     if (schermo)
         setGeometry(schermo->geometry());

@@ -50,6 +50,11 @@ class Finestra : public QMainWindow {
 
     static int Pixel(int twips) { return (twips + 7) / 15; }
 
+    // Windows made from now on without a parent are made inside ospite (the
+    // screen window), so they never become native windows of their own;
+    // nullptr makes them windows of their own again.
+    static void OspitaNuove(QWidget *ospite);
+
   signals:
     // The window manager is unloading the window.
     void Scaricata();

@@ -1,6 +1,8 @@
 #include "gestorefinestre.h"
 
 #include "finestra.h"
+#include "ritornoattivazione.h"
+#include "schermounico.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -72,9 +74,13 @@ void GestoreFinestre::Registra(const QString &nome, Fabbrica fabbrica)
 
 Finestra *GestoreFinestre::Mostra(const QString &nome)
 {
+    RitornoAttivazione::Osserva();
+    Finestra::OspitaNuove(SchermoUnico::Schermo());
     Finestra *f = carica(nome);
+    Finestra::OspitaNuove(nullptr);
     if (!f)
         return nullptr;
+    SchermoUnico::Ospita(f);
     f->show();
     f->raise();
     f->activateWindow();

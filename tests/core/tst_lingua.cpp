@@ -5,6 +5,7 @@
 #include "fileini.h"
 #include "lingua.h"
 #include "programma.h"
+#include "utenti.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,7 @@ class TestLingua : public QObject {
     void elencoLingue();
     void scriviLinguaImpostata_vistaSubito();
     void scriviLinguaImpostata_cartellaNonScrivibile_copiaUtente();
+    void linguaUtenteDiPrima_spostata();
 
   private:
     QTemporaryDir *casa = nullptr;
@@ -235,12 +237,31 @@ void TestLingua::scriviLinguaImpostata_cartellaNonScrivibile_copiaUtente()
     QVERIFY(scrivi(lingue + u"English.lng"_s, "[Strings]\r\n0004=\"Right\"\r\n"));
 
     QVERIFY(Lingua::ScriviLinguaImpostata(u"English"_s));
-    QVERIFY(QFileInfo(Cartelle::CartellaImpostazioni() + u"LangSetting.ini"_s).isFile());
+    // Kept apart from the users' settings files: no user list sees it.
+    QVERIFY(QFileInfo(Cartelle::CartellaLinguaUtente() + u"LangSetting.ini"_s).isFile());
+    QVERIFY(!QFileInfo::exists(Cartelle::CartellaImpostazioni() + u"LangSetting.ini"_s));
+    QVERIFY(Utenti::ElencoUtenti().isEmpty());
     QCOMPARE(Lingua::LinguaImpostata(), u"English"_s);
     QCOMPARE(Lingua::Testo(u"0004"_s), u"Right"_s);
 
     QVERIFY(Lingua::ScriviLinguaImpostata(u"Italiano"_s));
     QCOMPARE(Lingua::LinguaImpostata(), u"Italiano"_s);
+}
+
+// A choice that an earlier run kept among the users' settings files moves to
+// its own folder and goes on being read.
+void TestLingua::linguaUtenteDiPrima_spostata()
+{
+    QVERIFY(QDir().mkpath(lingue + u"LangSetting.ini"_s)); // cannot be written over
+    QVERIFY(QDir().mkpath(Cartelle::CartellaImpostazioni()));
+    QVERIFY(scrivi(Cartelle::CartellaImpostazioni() + u"LangSetting.ini"_s,
+                   "[Language]\r\nCurrentLanguage=English\r\n"));
+    QCOMPARE(Lingua::LinguaImpostata(), u"English"_s);
+    QVERIFY(!QFileInfo::exists(Cartelle::CartellaImpostazioni() + u"LangSetting.ini"_s));
+    QVERIFY(QFileInfo(Cartelle::CartellaLinguaUtente() + u"LangSetting.ini"_s).isFile());
+    QVERIFY(Lingua::ScriviLinguaImpostata(u"Italiano"_s));
+    QCOMPARE(Lingua::LinguaImpostata(), u"Italiano"_s);
+    QVERIFY(Utenti::ElencoUtenti().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLingua)

@@ -19,6 +19,7 @@ class TestUtenti : public QObject {
     void cleanup();
 
     void elenco_tuttoTranneIPunti();
+    void elenco_sceltaDellaLinguaNonUtente();
     void elenco_cartellaMancante_vuoto();
     void percorso_senzaRiguardoMaiuscole();
     void nomeValido_data();
@@ -58,6 +59,19 @@ void TestUtenti::elenco_tuttoTranneIPunti()
     QVERIFY(Utenti::Esiste(u"ANNA"_s));
     QVERIFY(Utenti::Esiste(u" marco "_s));
     QVERIFY(!Utenti::Esiste(u"note"_s));
+}
+
+// A language choice left among the settings files by an earlier run is no user.
+void TestUtenti::elenco_sceltaDellaLinguaNonUtente()
+{
+    const QString cartella = Cartelle::CartellaImpostazioni();
+    QVERIFY(QDir().mkpath(cartella));
+    for (const QString &nome : {u"LangSetting.ini"_s, u"Anna.ini"_s}) {
+        QFile f(cartella + nome);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(Utenti::ElencoUtenti(), QStringList{u"Anna"_s});
+    QVERIFY(!Utenti::Esiste(u"LangSetting"_s));
 }
 
 void TestUtenti::elenco_cartellaMancante_vuoto()
@@ -100,6 +114,8 @@ void TestUtenti::nomeValido_data()
     for (const char16_t c : u":*?\"<>|")
         QTest::addRow("character %c", char(c)) << u"a"_s + QChar(c) + u"b"_s << false;
     QTest::newRow("reserved name") << u"con"_s << false;
+    QTest::newRow("the language choice's name") << u"LangSetting"_s << false;
+    QTest::newRow("the language choice's name, other case") << u"langsetting"_s << false;
     QTest::newRow("too long") << QString(65, u'a') << false;
     QTest::newRow("longest") << QString(64, u'a') << true;
 }

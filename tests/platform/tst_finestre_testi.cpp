@@ -172,10 +172,10 @@ void TestFinestreTesti::testiApplicati()
     QCOMPARE(f.etichetta->text(), u"Testo dell'etichetta: città"_s);
     QCOMPARE(ApplicaTesti::Tag(f.etichetta), u"@LT"_s);
     QCOMPARE(f.cornice->title(), u"Cornice"_s);
-    // Tabs counted from 1; a missing key empties its tab.
+    // Tabs counted from 1; a tab whose key is missing keeps its design text.
     QCOMPARE(f.schede->count(), 3);
     QCOMPARE(f.schede->tabText(0), u"Prima"_s);
-    QCOMPARE(f.schede->tabText(1), QString());
+    QCOMPARE(f.schede->tabText(1), u"due"_s);
     QCOMPARE(f.schede->tabText(2), u"Terza"_s);
     QCOMPARE(f.menu->title(), u"&Archivio"_s);
     QCOMPARE(f.esci->text(), u"&Esci adesso"_s);
@@ -220,9 +220,10 @@ void TestFinestreTesti::chiaviMancanti_testiDiProgettoCaptionVuota()
     QCOMPARE(f.cornice->title(), u"Cornice di progetto"_s);
     QCOMPARE(f.menu->title(), u"&File"_s);
     QCOMPARE(f.esci->text(), u"&Esci"_s);
-    // Every tab key is missing: the tabs are emptied.
+    // Every tab key is missing: the tabs keep their design texts.
+    const QStringList progetto = {u"uno"_s, u"due"_s, u"tre"_s};
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(f.schede->tabText(i), QString());
+        QCOMPARE(f.schede->tabText(i), progetto[i]);
 }
 
 void TestFinestreTesti::controlloDistruttoDuranteGliEventi()

@@ -12,7 +12,15 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using ambiente::Mondo;
@@ -91,6 +99,8 @@ class TestFormEserciziEseguiti : public QObject {
     void ogniUtente_laSuaCartella();
     void apri_fileDanneggiato_messaggio0077_data();
     void apri_fileDanneggiato_messaggio0077();
+    void apri_nonFileNormale_messaggio0077_data();
+    void apri_nonFileNormale_messaggio0077();
     void salva_percorsoNonScrivibile_messaggio0078();
     void esci_tornaAlMenu();
     void tabellaPiena_laNotaLoDice();
@@ -285,6 +295,56 @@ void TestFormEserciziEseguiti::ogniUtente_laSuaCartella()
     QVERIFY(QDir(mondo->CartellaUtente(u"Anna"_s)).isEmpty());
     QCOMPARE(QDir(mondo->CartellaUtente(u"Mario"_s)).entryList(QDir::Files),
              QStringList{u"m.rpt"_s});
+}
+
+void TestFormEserciziEseguiti::apri_nonFileNormale_messaggio0077_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("named pipe") << u"fifo"_s;
+    QTest::newRow("device") << u"/dev/zero"_s;
+    QTest::newRow("folder") << u"cartella"_s;
+}
+
+// A results log that is a pipe, a device or a folder: the message of key
+// "0077" at once, never a wait for a writer or an endless read.
+void TestFormEserciziEseguiti::apri_nonFileNormale_messaggio0077()
+{
+    QFETCH(QString, tipo);
+    giocaDueEsercizi();
+    FormEserciziEseguiti *f = mondo->Apri();
+    QVERIFY(f);
+    QVERIFY(QDir().mkpath(mondo->CartellaUtente(u"Mario"_s)));
+    QString file = mondo->CartellaUtente(u"Mario"_s) + u"strano.rpt"_s;
+    if (tipo == u"fifo"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (tipo == u"cartella"_s)
+        QVERIFY(QDir().mkpath(file));
+    else
+        file = tipo;
+    // Should the window wait on the pipe, a writer comes and goes after a
+    // while, so the test fails instead of hanging.
+    const QByteArray nomePipe = QFile::encodeName(file);
+    std::atomic<bool> finito = false;
+    std::thread sblocca([&nomePipe, &finito, tipo] {
+        for (int i = 0; i < 60 && !finito; ++i)
+            ::usleep(50 * 1000);
+        if (finito || tipo != u"fifo"_s)
+            return;
+        const int fd = ::open(nomePipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    mondo->risposteFile = {file};
+    QElapsedTimer tempo;
+    tempo.start();
+    scegli(f, "mnuApri");
+    const qint64 durata = tempo.elapsed();
+    finito = true;
+    sblocca.join();
+    QVERIFY2(durata < 2000, qPrintable(QString::number(durata)));
+    QCOMPARE(mondo->messaggi.size(), 1);
+    QCOMPARE(mondo->messaggi[0].testo, u"MESSAGGIO 0077: non si apre"_s);
+    QCOMPARE(mondo->messaggi[0].icona, QMessageBox::Critical);
 }
 
 void TestFormEserciziEseguiti::apri_fileDanneggiato_messaggio0077_data()

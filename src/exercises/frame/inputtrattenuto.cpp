@@ -57,7 +57,7 @@ bool InputTrattenuto::DiUtente(const QEvent *e)
 bool InputTrattenuto::DellaFinestra(const QObject *o) const
 {
     if (const auto *w = qobject_cast<const QWidget *>(o))
-        return w->window() == finestra;
+        return w == finestra || finestra->isAncestorOf(w);
     if (qobject_cast<const QAction *>(o)) {
         for (const QObject *p = o->parent(); p; p = p->parent()) {
             if (p == finestra)

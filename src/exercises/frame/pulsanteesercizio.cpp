@@ -77,10 +77,11 @@ void PulsanteEsercizio::paintEvent(QPaintEvent *)
     QColor riempimento = sfondo;
     if (isDown())
         riempimento = riempimento.darker(115);
-    if (!isEnabled())
-        riempimento.setAlphaF(0.45);
+    // The face keeps its colour at full strength even when the button is
+    // disabled: the scanning highlight rests on the disabled button that moves
+    // on, and must show there as it does anywhere else.
     p.fillPath(forma, riempimento);
-    p.setPen(QPen(isEnabled() ? sfondo.darker(170) : QColor(0x99, 0x99, 0x99), bordo));
+    p.setPen(QPen(sfondo.darker(170), bordo));
     p.drawPath(forma);
 
     QRectF spazio = faccia.adjusted(raggio * 0.6, bordo * 2, -raggio * 0.6, -bordo * 2);

@@ -9,7 +9,8 @@ class QSvgRenderer;
 // A button of an exercise window (Command1): a large rounded face in its
 // background colour with a caption, a picture or both, easy to hit and to read
 // for a young pupil. Its background colour is what the scanning highlight and
-// the hover colours change; a disabled button is drawn faded.
+// the hover colours change. A disabled button keeps its face colour; only its
+// caption and picture are drawn faded.
 class PulsanteEsercizio final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PulsanteEsercizio)

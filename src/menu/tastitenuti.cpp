@@ -1,0 +1,63 @@
+#include "tastitenuti.h"
+
+#include "ripetizionetasti.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace {
+
+TastiTenuti *&osservatore()
+{
+    static TastiTenuti *o = nullptr;
+    return o;
+}
+
+} // namespace
+
+void TastiTenuti::Osserva()
+{
+    if (osservatore() || !QCoreApplication::instance())
+        return;
+    RipetizioneTasti::ChiediRipetizioneRiconoscibile();
+    osservatore() = new TastiTenuti;
+    osservatore()->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(osservatore());
+}
+
+int TastiTenuti::Identita(const QKeyEvent *evento)
+{
+    if (evento->nativeScanCode() != 0)
+        return -int(evento->nativeScanCode());
+    return evento->key();
+}
+
+bool TastiTenuti::Ripetizione(const QKeyEvent *evento)
+{
+    const TastiTenuti *o = osservatore();
+    // The same press as the one the window got: same key, same moment.
+    return o && o->ultimaRipetuta && evento->timestamp() != 0 &&
+           evento->timestamp() == o->ultimoTempo && Identita(evento) == o->ultimaIdentita;
+}
+
+// Each key event of the window system reaches its window first, once; the
+// widgets it then goes to are not counted again.
+bool TastiTenuti::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if ((tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) && evento->spontaneous() &&
+        oggetto->isWindowType()) {
+        const auto *tasto = static_cast<const QKeyEvent *>(evento);
+        const int identita = Identita(tasto);
+        if (tipo == QEvent::KeyPress) {
+            ultimaIdentita = identita;
+            ultimoTempo = tasto->timestamp();
+            ultimaRipetuta = giu.contains(identita) || tasto->isAutoRepeat();
+            giu.insert(identita);
+        } else if (!tasto->isAutoRepeat()) {
+            giu.remove(identita);
+        }
+    }
+    return QObject::eventFilter(oggetto, evento);
+}

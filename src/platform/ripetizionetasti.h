@@ -1,0 +1,20 @@
+#pragma once
+
+// How the windowing system repeats a key held down. Under X11 a held key
+// comes as pairs of release and press by default, which a program can only
+// tell from a real release by guessing; the X server's keyboard extension can
+// instead be asked to repeat the press alone (detectable auto-repeat), so that
+// the one release comes when the key really goes up.
+class RipetizioneTasti final {
+  public:
+    RipetizioneTasti() = delete;
+
+    // Asks the X server for detectable auto-repeat on the program's
+    // connection, once a run. True when the server has granted it; false
+    // elsewhere (other platforms, a server without the extension).
+    static bool ChiediRipetizioneRiconoscibile();
+
+    // Whether a release may be a repeat: true only under X11 without
+    // detectable auto-repeat.
+    static bool RilasciDubbi();
+};
