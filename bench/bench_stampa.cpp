@@ -42,8 +42,8 @@ void riporta(const char *cosa, const std::vector<double> &tempi, double limite)
 {
     std::vector<double> o = tempi;
     std::sort(o.begin(), o.end());
-    std::printf("%-58s median %7.2f ms   min %7.2f   max %7.2f ms", cosa, o[o.size() / 2],
-                o.front(), o.back());
+    std::printf("%-52s median %6.2f  p90 %6.2f  min %6.2f  max %6.2f ms (first %6.2f)", cosa,
+                o[o.size() / 2], o[o.size() * 9 / 10], o.front(), o.back(), tempi.front());
     if (limite > 0)
         std::printf("   (limit %.0f ms)", limite);
     std::printf("\n");
@@ -144,6 +144,8 @@ int main(int argc, char **argv)
         if (!d || !d->isVisible())
             return;
         attesa.stop();
+        // The dialog's own first paint is not part of a step.
+        QCoreApplication::processEvents();
         auto *spin = d->findChild<UpDown *>(u"updPrW"_s);
         int verso = 1;
         passi = misura([&] {

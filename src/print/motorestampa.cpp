@@ -54,10 +54,19 @@ QString Domanda()
 
 } // namespace
 
+const char *const MotoreStampa::Ferma = "La stampante %1 è ferma: non è stato stampato niente. "
+                                        "Controlla la stampante e riprova.";
+
 void MotoreStampa::Errore(QWidget *padre, const QString &testo, const QString &procedura)
 {
     Messaggi::Mostra(padre, testo, u" Errore in frmStampaFPB/"_s + procedura,
                      QMessageBox::Critical);
+}
+
+QString MotoreStampa::TestoStampa(const QString &chiave, const char *predefinito)
+{
+    const QString testo = Lingua::TestoControllo(u"frmStampa"_s, chiave);
+    return testo.isEmpty() ? QString::fromUtf8(predefinito) : testo;
 }
 
 QString MotoreStampa::Numero(qint64 n)
@@ -133,7 +142,7 @@ void MotoreStampa::StampaCopie(const QImage &immagine, Tipo tipo, const QString 
         Errore(padre, Testo(u"0098"_s), procedura);
         return;
     case CodaCups::Esito::StampanteFerma:
-        Errore(padre, Testo(u"StampanteFerma"_s).arg(nome), procedura);
+        Errore(padre, TestoStampa(u"TestoStampanteFerma"_s, Ferma).arg(nome), procedura);
         return;
     case CodaCups::Esito::Pronta:
         break;

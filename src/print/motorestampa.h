@@ -40,6 +40,11 @@ class MotoreStampa final {
     // title " Errore in frmStampaFPB/" followed by the procedure's name.
     static void Errore(QWidget *padre, const QString &testo, const QString &procedura);
 
+    // A text of the print dialog's section of the language file, or the
+    // Italian text when the file has none.
+    static QString TestoStampa(const QString &chiave, const char *predefinito);
+    static const char *const Ferma; // a stopped printer, %1 its name
+
     // A number as the messages write it: a blank before it unless negative.
     static QString Numero(qint64 n);
 

@@ -41,10 +41,14 @@ bool StampaVeloce::Stampa(QWidget *finestra)
     QPrinterInfo info;
     switch (CodaCups::Cerca(QString(), &info)) {
     case CodaCups::Esito::NessunaStampante:
-        Avviso(finestra, Testo(u"StampaNessunaStampante"_s));
+        Avviso(finestra,
+               MotoreStampa::TestoStampa(u"TestoNessunaStampante"_s,
+                                         "Non è installata nessuna stampante predefinita: "
+                                         "la finestra non è stata stampata."));
         return false;
     case CodaCups::Esito::StampanteFerma:
-        Avviso(finestra, Testo(u"StampanteFerma"_s).arg(info.printerName()));
+        Avviso(finestra, MotoreStampa::TestoStampa(u"TestoStampanteFerma"_s, MotoreStampa::Ferma)
+                             .arg(info.printerName()));
         return false;
     case CodaCups::Esito::Pronta:
         break;
@@ -68,6 +72,9 @@ bool StampaVeloce::Stampa(QWidget *finestra)
         qCInfo(lcStampaVeloce) << "window" << finestra->objectName() << "is job" << lavoro.id;
         return true;
     }
-    Avviso(finestra, Testo(u"StampaRifiutata"_s).arg(info.printerName(), lavoro.errore));
+    Avviso(finestra, MotoreStampa::TestoStampa(u"TestoStampaRifiutata"_s,
+                                               "La stampante %1 non ha accettato la stampa (%2). "
+                                               "Controlla la stampante e riprova.")
+                         .arg(info.printerName(), lavoro.errore));
     return false;
 }
