@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenuBar>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +64,10 @@ void Form1::Registra()
 void Form1::Form_Load()
 {
     ApplicaTesti::MLSApplicaTesti(this);
+    if (const QScreen *schermo = screen()) {
+        const QRect s = schermo->geometry();
+        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    }
     for (int i = 0; i < Figure; ++i) {
         const QString file =
             Cartelle::CartellaApplicazione() + u"immagini/disegno%1.svg"_s.arg(i + 1);

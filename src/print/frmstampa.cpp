@@ -288,8 +288,13 @@ void frmStampa::StampaFPB(QWidget *Oggetto, int X, int Y, int W, std::optional<i
     r.orientamento = Orientamento.value_or(0);
     Corrente() = r;
     QCoreApplication::processEvents();
+    const QPointer<QWidget> chiamante(padre);
     GestoreFinestre::MostraModale(NomeFinestra, qobject_cast<Finestra *>(padre));
     Corrente() = Richiesta();
+    // The keys go back to the window the dialog was opened from, also where
+    // no window manager hands the focus back.
+    if (chiamante && chiamante->isVisible())
+        chiamante->activateWindow();
 }
 
 void frmStampa::Form_Load()

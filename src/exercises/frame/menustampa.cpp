@@ -65,5 +65,8 @@ void MenuStampa::mnuStVer_Click(Finestra *finestra)
 void MenuStampa::mnuCol_Click(Finestra *finestra)
 {
     Form1::Registra();
+    const QPointer<Finestra> chiamante(finestra);
     GestoreFinestre::MostraModale(Form1::NomeFinestra, finestra);
+    if (chiamante && chiamante->isVisible())
+        chiamante->activateWindow();
 }
