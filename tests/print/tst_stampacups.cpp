@@ -73,7 +73,8 @@ class TestStampaCups : public QObject {
     void codeInutilizzabili_messaggio_data();
     void codeInutilizzabili_messaggio();
     void stampaVeloce_finestraInUnaPagina();
-    void stampaVeloce_codaFerma_messaggio();
+    void stampaVeloce_stampanteInutilizzabile_messaggio_data();
+    void stampaVeloce_stampanteInutilizzabile_messaggio();
 
   private:
     // Prints the picture box of the test window through the dialog with
@@ -282,25 +283,42 @@ void TestStampaCups::stampaVeloce_finestraInUnaPagina()
     TogliPdf(titolo);
 }
 
-void TestStampaCups::stampaVeloce_codaFerma_messaggio()
+void TestStampaCups::stampaVeloce_stampanteInutilizzabile_messaggio_data()
 {
-    // The default printer as the user's own CUPS setting names it.
-    qputenv("PRINTER", "VelmorandiFerma");
-    qputenv("LPDEST", "VelmorandiFerma");
+    QTest::addColumn<QString>("coda");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("stopped")
+        << u"VelmorandiFerma"_s
+        << u"La stampante VelmorandiFerma è ferma: non è stato stampato niente. "
+           "Controlla la stampante e riprova."_s;
+    QTest::newRow("refusing jobs")
+        << u"VelmorandiRifiuta"_s
+        << u"La stampante VelmorandiRifiuta non ha accettato la stampa ("_s;
+    QTest::newRow("none") << u"VelmorandiInesistente"_s
+                          << u"Non è installata nessuna stampante predefinita: la finestra non "
+                             "è stata stampata."_s;
+}
+
+// The default printer as the user's own CUPS setting names it.
+void TestStampaCups::stampaVeloce_stampanteInutilizzabile_messaggio()
+{
+    QFETCH(QString, coda);
+    QFETCH(QString, messaggio);
+    qputenv("PRINTER", coda.toUtf8());
+    qputenv("LPDEST", coda.toUtf8());
     const QString predefinita = QPrinterInfo::defaultPrinterName();
-    if (predefinita != u"VelmorandiFerma"_s) {
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
-        QSKIP("the default printer cannot be changed for this process");
-    }
     const bool stampato = StampaVeloce::Stampa(mondo->finestra);
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
+    if (coda != u"VelmorandiInesistente"_s)
+        QCOMPARE(predefinita, coda);
     QVERIFY(!stampato);
     QCOMPARE(mondo->messaggi.size(), 1);
-    QVERIFY2(mondo->messaggi[0].testo.contains(u"VelmorandiFerma è ferma"_s),
-             qPrintable(mondo->messaggi[0].testo));
+    QVERIFY2(mondo->messaggi[0].testo.startsWith(messaggio), qPrintable(mondo->messaggi[0].testo));
+    QCOMPARE(mondo->messaggi[0].icona, QMessageBox::Warning);
     QCOMPARE(mondo->finestra->attivazioni, 1);
+    const QString lavori = Esegui(u"lpstat"_s, {u"-o"_s, coda});
+    QVERIFY2(lavori.trimmed().isEmpty(), qPrintable(lavori));
 }
 
 QTEST_MAIN(TestStampaCups)
