@@ -2,11 +2,11 @@
 
 #include "casellafigura.h"
 #include "codacups.h"
+#include "cursoreattesa.h"
 #include "lingua.h"
 #include "messaggi.h"
 #include "stampante.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPrinter>
@@ -18,14 +18,6 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcMotoreStampa, "velmorandi.print.engine")
 
 namespace {
-
-// The hourglass for as long as it lives.
-class Clessidra final {
-  public:
-    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
-    Q_DISABLE_COPY_MOVE(Clessidra)
-};
 
 QString Procedura(MotoreStampa::Tipo tipo)
 {
@@ -147,7 +139,7 @@ void MotoreStampa::StampaCopie(const QImage &immagine, Tipo tipo, const QString 
     case CodaCups::Esito::Pronta:
         break;
     }
-    const Clessidra clessidra;
+    const CursoreAttesa clessidra;
     for (int copia = 1; copia <= copie; ++copia) {
         int r1 = 0, r2 = 0, r3 = 0;
         const auto disegna = [&](QPrinter *stampante, QString *errore) {
