@@ -50,7 +50,9 @@ std::unique_ptr<QPrinter> Crea(const QString &nome, const DevMode &dm)
         stampante->setPageSize(dm.carta);
     stampante->setPageOrientation(dm.orientamento == 2 ? QPageLayout::Landscape
                                                        : QPageLayout::Portrait);
-    stampante->setCopyCount(1);
+    if (dm.margini)
+        stampante->setPageMargins(dm.mm, QPageLayout::Millimeter);
+    stampante->setCopyCount(dm.copie > 0 ? dm.copie : 1);
     return stampante;
 }
 
@@ -119,6 +121,8 @@ bool Stampante::MostraProprieta(const QString &nome, DevMode &dm, QWidget *padre
     const QPageLayout pagina = stampante->pageLayout();
     dm.carta = pagina.pageSize();
     dm.orientamento = pagina.orientation() == QPageLayout::Landscape ? 2 : 1;
+    dm.margini = true;
+    dm.mm = pagina.margins(QPageLayout::Millimeter);
     dm.copie = stampante->copyCount();
     dm.valido = true;
     return true;

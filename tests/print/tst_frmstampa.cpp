@@ -325,7 +325,7 @@ void TestFrmStampa::chiusuraFinestra_comeChiudi()
 void TestFrmStampa::proprieta_orizzontaleOk_annulla_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK keeps the landscape sheet") << true;
+    QTest::newRow("OK keeps the landscape sheet, its margins and copies") << true;
     QTest::newRow("Cancel leaves the sheet") << false;
 }
 
@@ -334,6 +334,7 @@ void TestFrmStampa::proprieta_orizzontaleOk_annulla()
     QFETCH(bool, ok);
     Stampante::ImpostaProprieta([ok](QPrinter *p) {
         p->setPageOrientation(QPageLayout::Landscape);
+        p->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         p->setCopyCount(4);
         return ok;
     });
@@ -349,7 +350,8 @@ void TestFrmStampa::proprieta_orizzontaleOk_annulla()
                    QCOMPARE(Controllo<QLabel>(d, u"lblFgW"_s)->text().toInt(), dopo.width());
                });
     QVERIFY(prima.width() < prima.height());
-    QCOMPARE(dopo, ok ? prima.transposed() : prima);
+    // A4 landscape less 20 mm on every side.
+    QCOMPARE(dopo, ok ? QSize(297 - 40, 210 - 40) : prima);
     QCOMPARE(copie, ok ? u"4"_s : u"1"_s);
 }
 
