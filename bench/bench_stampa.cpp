@@ -4,19 +4,22 @@
 //   the CUPS queries alone;
 // - repainting the preview after a spin step of the width (the height
 //   follows), beside a repaint with nothing changed;
-// - capturing a 1920 x 1080 window once warm, as a 24-bit picture, beside
-//   the bare capture.
+// - capturing the 1920 x 1080 window of "Vero o falso" once warm, as a
+//   24-bit picture, beside the bare capture.
 // Needs the CUPS printer "PDF" (tools/test.sh). Run it under a 1920x1080
 // screen, e.g. xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_stampa.
 
 #include "anteprimastampa.h"
 #include "cartelle.h"
+#include "casuale.h"
 #include "finestra.h"
+#include "formes1.h"
 #include "frmstampa.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
 #include "messaggi.h"
 #include "motorestampa.h"
+#include "programma.h"
 #include "stampante.h"
 #include "statostampa.h"
 #include "updown.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -61,14 +65,6 @@ std::vector<double> misura(const std::function<void()> &passo)
     return tempi;
 }
 
-class FinestraGrande final : public Finestra {
-  public:
-    FinestraGrande() : Finestra(u"FinestraGrande"_s, 1920 * 15, 1080 * 15)
-    {
-        ImpostaSfondo(QColor(40, 90, 200));
-    }
-};
-
 // The time from the call to the dialog shown and active, then closed.
 double ApriDialogo(Finestra *finestra)
 {
@@ -98,8 +94,15 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir casa;
+    QStandardPaths::setTestModeEnabled(true);
     Cartelle::impostaRadici(casa.path(), QStringLiteral(VELMORANDI_DATA_DIR));
     Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
+    Programma &stato = Programma::Stato();
+    stato.ImpostaUtente(u"_predefinito"_s);
+    stato.ImpostazioniPredefinite();
+    stato.CaricaTesti();
+    stato.CaricaEtichette();
+    Casuale::Inizializza(42);
     Messaggi::ImpostaRisponditore([](const Messaggi::Richiesta &r, QString *) {
         std::fprintf(stderr, "message: %s\n", qPrintable(r.testo));
         return QMessageBox::Ok;
@@ -108,20 +111,26 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no default printer: run tools/test.sh's print set-up first\n");
         return 1;
     }
-    GestoreFinestre::Registra(u"FinestraGrande"_s, [] { return new FinestraGrande; });
-    Finestra *finestra = GestoreFinestre::Mostra(u"FinestraGrande"_s);
+    // "Vero o falso" full screen, with its house movie, text and buttons.
+    GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
+    stato.Ris.AvviaEsercizio(Testo(u"0065"_s));
+    Finestra *finestra = GestoreFinestre::Mostra(u"FormEs1"_s);
     finestra->setGeometry(0, 0, 1920, 1080);
     QCoreApplication::processEvents();
 
-    std::printf("Print dialog and capture, %d runs each\n", Ripetizioni);
+    const QImage prova = MotoreStampa::Legge_Form(finestra, nullptr);
+    std::printf("Print dialog and capture, %d runs each; window captured %d x %d, %d bits\n",
+                Ripetizioni, prova.width(), prova.height(), prova.depth());
     // Warm: the first captures and the first dialog of a process are slow.
     for (int i = 0; i < 3; ++i) {
         MotoreStampa::Legge_Form(finestra, nullptr);
         ApriDialogo(finestra);
     }
-    riporta("capture 1920x1080 window as 24-bit picture",
+    riporta("capture 1920x1080 window (Legge_Form)",
             misura([&] { MotoreStampa::Legge_Form(finestra, nullptr); }), 20);
     riporta("  reference: bare grab()", misura([&] { finestra->grab(); }), 0);
+    riporta("  then, once a print starts: 24-bit conversion",
+            misura([&] { MotoreStampa::Stampabile(prova); }), 0);
 
     std::vector<double> aperture;
     for (int i = 0; i < Ripetizioni; ++i)

@@ -24,20 +24,6 @@ QString Procedura(MotoreStampa::Tipo tipo)
     return tipo == MotoreStampa::Tipo::Form ? u"Print_Form"_s : u"Print_PictureBox"_s;
 }
 
-// A picture in the only depth the engine prints (24 bits, rows of whole
-// 32-bit words), or a null picture when its size does not add up.
-QImage ImmagineStampabile(const QImage &origine)
-{
-    if (origine.isNull())
-        return QImage();
-    QImage immagine = origine.convertToFormat(QImage::Format_RGB888);
-    const qint64 attesi =
-        GeometriaStampa::DimensioneDIB(immagine.depth(), immagine.width(), immagine.height());
-    if (attesi == 0 || immagine.sizeInBytes() != attesi)
-        return QImage();
-    return immagine;
-}
-
 QString Domanda()
 {
     return Testo(u"0093"_s) + u"\n"_s + Testo(u"0094"_s) + u"\n"_s + Testo(u"0095"_s) + u"\n\n"_s +
@@ -66,6 +52,18 @@ QString MotoreStampa::Numero(qint64 n)
     return n < 0 ? QString::number(n) : u" "_s + QString::number(n);
 }
 
+QImage MotoreStampa::Stampabile(const QImage &origine)
+{
+    if (origine.isNull())
+        return QImage();
+    QImage immagine = origine.convertToFormat(QImage::Format_RGB888);
+    const qint64 attesi =
+        GeometriaStampa::DimensioneDIB(immagine.depth(), immagine.width(), immagine.height());
+    if (attesi == 0 || immagine.sizeInBytes() != attesi)
+        return QImage();
+    return immagine;
+}
+
 QImage MotoreStampa::Legge_Form(QWidget *finestra, QWidget *padre)
 {
     const QImage catturata = finestra ? finestra->grab().toImage() : QImage();
@@ -73,10 +71,14 @@ QImage MotoreStampa::Legge_Form(QWidget *finestra, QWidget *padre)
         Errore(padre, u"Unable to read the Form.\nR2 = "_s + Numero(0), u"Legge_Form"_s);
         return QImage();
     }
-    const QImage immagine = ImmagineStampabile(catturata);
-    if (immagine.isNull())
+    // Whatever the display's depth (32 bits today), the capture is turned
+    // into the 24-bit picture the print draws; that costs a few
+    // milliseconds, so it is done once a print starts, not here.
+    if (catturata.format() == QImage::Format_Invalid || catturata.depth() > 32) {
         Errore(padre, u"Formato grafico sconosciuto.\n\n"_s + Testo(u"0099"_s), u"Legge_Form"_s);
-    return immagine;
+        return QImage();
+    }
+    return catturata;
 }
 
 QImage MotoreStampa::PreparaFigura(CasellaFigura *figura, QWidget *padre)
@@ -84,7 +86,7 @@ QImage MotoreStampa::PreparaFigura(CasellaFigura *figura, QWidget *padre)
     // A box whose picture could not be read is found before anything starts.
     QImage immagine;
     if (figura && !figura->Picture().isNull())
-        immagine = ImmagineStampabile(figura->grab().toImage());
+        immagine = Stampabile(figura->grab().toImage());
     if (immagine.isNull()) {
         Errore(padre, u"Formato grafico sconosciuto.\n\n"_s + Testo(u"0100"_s),
                u"Print_PictureBox"_s);
@@ -140,6 +142,7 @@ void MotoreStampa::StampaCopie(const QImage &immagine, Tipo tipo, const QString 
         break;
     }
     const CursoreAttesa clessidra;
+    const QImage stampabile = Stampabile(immagine);
     for (int copia = 1; copia <= copie; ++copia) {
         int r1 = 0, r2 = 0, r3 = 0;
         const auto disegna = [&](QPrinter *stampante, QString *errore) {
@@ -153,8 +156,8 @@ void MotoreStampa::StampaCopie(const QImage &immagine, Tipo tipo, const QString 
                 area, foglio.width(), foglio.height(),
                 stampante->pageLayout().paintRectPixels(stampante->resolution()).width(),
                 stampante->pageLayout().paintRectPixels(stampante->resolution()).height());
-            painter.drawImage(dove, immagine);
-            r2 = immagine.isNull() ? 0 : 1;
+            painter.drawImage(dove, stampabile);
+            r2 = stampabile.isNull() ? 0 : 1;
             r3 = painter.end() ? 1 : 0;
             return r2 && r3;
         };

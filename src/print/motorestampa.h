@@ -19,9 +19,13 @@ class MotoreStampa final {
   public:
     enum class Tipo { Form, PictureBox };
 
-    // The window as it looks now, as a 24-bit picture (a 32-bit capture is
-    // converted). A null picture after its message when it cannot be read.
+    // The window as it looks now. A null picture after its message when it
+    // cannot be read.
     static QImage Legge_Form(QWidget *finestra, QWidget *padre);
+
+    // The picture in the depth the print draws: 24 bits, rows of whole 32-bit
+    // words (a 32-bit capture is converted). Null when it cannot be made.
+    static QImage Stampabile(const QImage &immagine);
 
     // The box's current look becomes its picture. A null picture after its
     // message when the box holds no picture that can be printed.

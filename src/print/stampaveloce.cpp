@@ -53,7 +53,7 @@ bool StampaVeloce::Stampa(QWidget *finestra)
     case CodaCups::Esito::Pronta:
         break;
     }
-    const QImage immagine = MotoreStampa::Legge_Form(finestra, finestra);
+    const QImage immagine = MotoreStampa::Stampabile(MotoreStampa::Legge_Form(finestra, finestra));
     if (immagine.isNull())
         return false;
     const QPageLayout pagina = QPrinter(info, QPrinter::HighResolution).pageLayout();

@@ -42,10 +42,10 @@ void TestMotoreStampa::cleanup()
 
 void TestMotoreStampa::leggeForm_32bit_diventa24bit()
 {
-    const QImage schermo = mondo->finestra->grab().toImage();
-    QCOMPARE(schermo.depth(), 32);
-    const QImage catturata = MotoreStampa::Legge_Form(mondo->finestra, nullptr);
+    const QImage schermo = MotoreStampa::Legge_Form(mondo->finestra, nullptr);
     QVERIFY(mondo->messaggi.isEmpty());
+    QCOMPARE(schermo.depth(), 32);
+    const QImage catturata = MotoreStampa::Stampabile(schermo);
     QCOMPARE(catturata.format(), QImage::Format_RGB888);
     QCOMPARE(catturata.size(), QSize(800, 600));
     QCOMPARE(catturata.sizeInBytes(), GeometriaStampa::DimensioneDIB(24, 800, 600));
