@@ -90,6 +90,8 @@ class TestMenuStampa : public QObject {
     void figuraDaColorare_raccoglitoreERicomincia_data();
     void figuraDaColorare_raccoglitoreERicomincia();
     void veloce_stampaSenzaRicominciare();
+    void ogniModo_tastiDelMenu_data();
+    void ogniModo_tastiDelMenu();
 
   private:
     static void Righe();
@@ -254,6 +256,42 @@ void TestMenuStampa::veloce_stampaSenzaRicominciare()
     }
     QVERIFY2(!pdf.isEmpty(), "no PDF from the quick print");
     QFile::remove(pdf);
+}
+
+void TestMenuStampa::ogniModo_tastiDelMenu_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::newRow("mouse") << int(Impostazioni::ModoMouse);
+    QTest::newRow("manual scanning") << int(Impostazioni::ModoScansioneManuale);
+    QTest::newRow("automatic scanning") << int(Impostazioni::ModoScansioneAutomatica);
+    QTest::newRow("arrow keys") << int(Impostazioni::ModoTastiera);
+}
+
+// The menu's keys are not part of the scanning: they work in every mode,
+// from the key box that has the keys.
+void TestMenuStampa::ogniModo_tastiDelMenu()
+{
+    QFETCH(int, modo);
+    if (!CupsPronto())
+        QSKIP("no cups-pdf default printer \"PDF\" (tools/test.sh prepares it)");
+    Programma::Stato().Imp.ModoScansione = qint16(modo);
+    FormEsercizio *f = ApriScheda(*FamigliaEsercizi::PerVoce(1));
+    QVERIFY(f);
+    CasellaTasti *tasti = modo == Impostazioni::ModoScansioneAutomatica
+                              ? f->PictureScansioneAutomatica()
+                              : f->PictureScansioneManuale();
+    bool dialogo = false, figure = false;
+    Quando(
+        frmStampa::NomeFinestra, [&](Finestra *) { dialogo = true; },
+        [&] { QTest::keyClick(tasti, Qt::Key_V, Qt::ControlModifier); });
+    // The window the dialog was opened from gets the keys back.
+    QTRY_COMPARE(QApplication::activeWindow(), f);
+    Quando(
+        Form1::NomeFinestra, [&](Finestra *) { figure = true; },
+        [&] { QTest::keyClick(tasti, Qt::Key_P, Qt::ControlModifier); });
+    QVERIFY(dialogo);
+    QVERIFY(figure);
+    QCOMPARE(Programma::Stato().Ris.Esatte + Programma::Stato().Ris.Errori, 0);
 }
 
 QTEST_MAIN(TestMenuStampa)
