@@ -245,45 +245,9 @@ void frmStampa::StampaFPB(QWidget *Oggetto, int X, int Y, int W, std::optional<i
     if (stato.StampanteCorrente.isEmpty() &&
         !Stampante::OpenDocPrinter(stato.StampanteCorrente, stato.DevModeStampante, padre))
         return;
-    auto *finestra = qobject_cast<Finestra *>(Oggetto);
-    auto *figura = qobject_cast<CasellaFigura *>(Oggetto);
-    if (!finestra && !figura) {
-        const QString tipo = u"L' oggetto da stampare\ne' di tipo errato."_s;
-        MotoreStampa::Errore(
-            padre, Oggetto ? u"Stampa di "_s + Oggetto->objectName() + u"\n\n"_s + tipo : tipo,
-            u"StampaFPB"_s);
-        return;
-    }
-    // A missing, empty or negative size would divide by 0 or print nothing.
-    if (!H || *H <= 0 || W <= 0) {
-        MotoreStampa::Errore(padre, u"Parametri errati."_s, u"StampaFPB"_s);
-        return;
-    }
-    if (Stampante::Elenco().isEmpty()) {
-        MotoreStampa::Errore(padre, Testo(u"0098"_s), u"StampaFPB"_s);
-        return;
-    }
     Richiesta r;
-    r.oggetto = Oggetto;
-    r.x = X;
-    r.y = Y;
-    r.w = W;
-    r.h = *H;
-    if (finestra) {
-        r.tipo = MotoreStampa::Tipo::Form;
-        r.immagine = MotoreStampa::Legge_Form(finestra, padre);
-        if (r.immagine.isNull()) {
-            MotoreStampa::Errore(
-                padre, u"Si e' verificata una condizione\ninaspettata elaborando l' immagine."_s,
-                u"StampaFPB"_s);
-            return;
-        }
-    } else {
-        r.tipo = MotoreStampa::Tipo::PictureBox;
-        r.immagine = MotoreStampa::PreparaFigura(figura, padre);
-        if (r.immagine.isNull())
-            return;
-    }
+    if (!Prepara(Oggetto, X, Y, W, H, padre, &r))
+        return;
     r.documento = NomeDocumento ? *NomeDocumento : Oggetto->objectName();
     r.orientamento = Orientamento.value_or(0);
     Corrente() = r;
@@ -295,6 +259,52 @@ void frmStampa::StampaFPB(QWidget *Oggetto, int X, int Y, int W, std::optional<i
     // no window manager hands the focus back.
     if (chiamante && chiamante->isVisible())
         chiamante->activateWindow();
+}
+
+// The checks of a call and the picture to print, before the dialog opens;
+// false after a message when there is nothing the dialog could print.
+bool frmStampa::Prepara(QWidget *Oggetto, int X, int Y, int W, std::optional<int> H, QWidget *padre,
+                        Richiesta *r)
+{
+    auto *finestra = qobject_cast<Finestra *>(Oggetto);
+    auto *figura = qobject_cast<CasellaFigura *>(Oggetto);
+    if (!finestra && !figura) {
+        const QString tipo = u"L' oggetto da stampare\ne' di tipo errato."_s;
+        MotoreStampa::Errore(
+            padre, Oggetto ? u"Stampa di "_s + Oggetto->objectName() + u"\n\n"_s + tipo : tipo,
+            u"StampaFPB"_s);
+        return false;
+    }
+    // A missing, empty or negative size would divide by 0 or print nothing.
+    if (!H || *H <= 0 || W <= 0) {
+        MotoreStampa::Errore(padre, u"Parametri errati."_s, u"StampaFPB"_s);
+        return false;
+    }
+    if (Stampante::Elenco().isEmpty()) {
+        MotoreStampa::Errore(padre, Testo(u"0098"_s), u"StampaFPB"_s);
+        return false;
+    }
+    r->oggetto = Oggetto;
+    r->x = X;
+    r->y = Y;
+    r->w = W;
+    r->h = *H;
+    if (finestra) {
+        r->tipo = MotoreStampa::Tipo::Form;
+        r->immagine = MotoreStampa::Legge_Form(finestra, padre);
+        if (r->immagine.isNull()) {
+            MotoreStampa::Errore(
+                padre, u"Si e' verificata una condizione\ninaspettata elaborando l' immagine."_s,
+                u"StampaFPB"_s);
+            return false;
+        }
+    } else {
+        r->tipo = MotoreStampa::Tipo::PictureBox;
+        r->immagine = MotoreStampa::PreparaFigura(figura, padre);
+        if (r->immagine.isNull())
+            return false;
+    }
+    return true;
 }
 
 void frmStampa::Form_Load()

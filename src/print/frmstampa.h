@@ -95,6 +95,8 @@ class frmStampa final : public Finestra {
         QString documento;
     };
     static Richiesta &Corrente();
+    static bool Prepara(QWidget *Oggetto, int X, int Y, int W, std::optional<int> H, QWidget *padre,
+                        Richiesta *r);
 
     // Fields (millimetres), mirrored by their boxes.
     int FgW = 0, FgH = 0;
