@@ -4,12 +4,10 @@
 #include "impaginazionestampa.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 using namespace Qt::StringLiterals;
 
@@ -171,12 +169,7 @@ bool StampaGriglia::Disegna(QPrinter *stampante, const Contenuto &c, QString *er
 
 StampaGriglia::Esito StampaGriglia::Cerca(const QString &nome, QPrinterInfo *info)
 {
-    *info = nome.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nome);
-    if (info->isNull())
-        return Esito::NessunaStampante;
-    if (info->state() == QPrinter::Error || info->state() == QPrinter::Aborted)
-        return Esito::StampanteFerma;
-    return Esito::Pronta;
+    return CodaCups::Cerca(nome, info);
 }
 
 bool StampaGriglia::Stampa(const QPrinterInfo &info, const Contenuto &c, const QString &documento,
@@ -185,23 +178,11 @@ bool StampaGriglia::Stampa(const QPrinterInfo &info, const Contenuto &c, const Q
     // The page as the printer has it (paper, printable area), turned landscape.
     QPageLayout pagina = QPrinter(info, QPrinter::HighResolution).pageLayout();
     pagina.setOrientation(QPageLayout::Landscape);
-
-    QTemporaryFile pdf(QDir::tempPath() + u"/velmorandi-stampa-XXXXXX.pdf"_s);
-    if (!pdf.open()) {
-        if (errore)
-            *errore = pdf.errorString();
-        return false;
-    }
-    pdf.close();
-
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(pdf.fileName());
-    stampante.setPageLayout(pagina);
-    stampante.setDocName(documento);
-    stampante.setCreator(u"Velmorandi"_s);
-    if (!Disegna(&stampante, c, errore))
-        return false;
     qCInfo(lcStampaGriglia) << "printing" << c.righe.size() << "rows on" << info.printerName();
-    return CodaCups::Invia(info.printerName(), pdf.fileName(), documento, errore);
+    const CodaCups::Lavoro lavoro = CodaCups::Stampa(
+        info.printerName(), pagina, documento,
+        [&c](QPrinter *stampante, QString *e) { return Disegna(stampante, c, e); });
+    if (errore)
+        *errore = lavoro.errore;
+    return lavoro.disegnato && lavoro.id != 0;
 }

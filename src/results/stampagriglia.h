@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codacups.h"
 #include "grigliarisultati.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ class StampaGriglia final {
         std::array<int, GrigliaRisultati::Colonne> larghezze{}; // the grid's widths, pixels
     };
 
-    enum class Esito { Pronta, NessunaStampante, StampanteFerma };
+    using Esito = CodaCups::Esito;
 
     // Draws the printout on a printer of any output format; false with the
     // reason when a page cannot be started.

@@ -12,6 +12,7 @@
 #include "inputtrattenuto.h"
 #include "lineaesercizio.h"
 #include "lingua.h"
+#include "menustampa.h"
 #include "programma.h"
 #include "pulsanteesercizio.h"
 #include "puntatore.h"
@@ -100,7 +101,15 @@ void FormEsercizio::CreaMenu()
 
 // The print menu ("&Stampa", with the picture menu scheda.MenuFigura) stands
 // between the level menu and "&Esci"; the printing module creates it here.
-void FormEsercizio::CreaMenuStampa() {}
+void FormEsercizio::CreaMenuStampa()
+{
+    MenuStampa::Crea(
+        this, scheda.MenuFigura,
+        [this](QMenu *g, const QString &n, const QString &c) {
+            return Finestra::CreaMenu(n, c, g);
+        },
+        [this](QMenu *m, const QString &n, const QString &c) { return CreaVoce(m, n, c); });
+}
 
 PulsanteEsercizio *FormEsercizio::CreaPulsante(int indice, int left, int top, int width, int height,
                                                QWidget *contenitore)

@@ -1,9 +1,13 @@
 #include "codacups.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <cups/cups.h>
 
@@ -39,6 +43,16 @@ const LibreriaCups &cups()
 
 } // namespace
 
+CodaCups::Esito CodaCups::Cerca(const QString &nome, QPrinterInfo *info)
+{
+    *info = nome.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nome);
+    if (info->isNull())
+        return Esito::NessunaStampante;
+    if (info->state() == QPrinter::Error || info->state() == QPrinter::Aborted)
+        return Esito::StampanteFerma;
+    return Esito::Pronta;
+}
+
 bool CodaCups::Invia(const QString &coda, const QString &filePdf, const QString &titolo,
                      QString *errore, int *lavoro)
 {
@@ -65,4 +79,29 @@ bool CodaCups::Invia(const QString &coda, const QString &filePdf, const QString 
     if (lavoro)
         *lavoro = id;
     return true;
+}
+
+CodaCups::Lavoro CodaCups::Stampa(const QString &coda, const QPageLayout &pagina,
+                                  const QString &titolo, const Disegno &disegna)
+{
+    Lavoro lavoro;
+    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/velmorandi-stampa-XXXXXX.pdf"));
+    if (!pdf.open()) {
+        lavoro.errore = pdf.errorString();
+        return lavoro;
+    }
+    pdf.close();
+    {
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf.fileName());
+        stampante.setPageLayout(pagina);
+        stampante.setDocName(titolo);
+        stampante.setCreator(QStringLiteral("Velmorandi"));
+        lavoro.disegnato = disegna(&stampante, &lavoro.errore);
+    }
+    if (!lavoro.disegnato)
+        return lavoro;
+    Invia(coda, pdf.fileName(), titolo, &lavoro.errore, &lavoro.id);
+    return lavoro;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QPrinterInfo;
+
+// The print system: finding a printer and handing it a finished PDF document
+// as one job, so that a queue that refuses the job is reported instead of
+// being taken for success.
+class CodaCups final {
+  public:
+    enum class Esito { Pronta, NessunaStampante, StampanteFerma };
+
+    // The printer to use: the named queue, or the default printer when nome is
+    // empty. NessunaStampante when there is none, StampanteFerma when it is
+    // stopped (its jobs would wait unprinted).
+    static Esito Cerca(const QString &nome, QPrinterInfo *info);
+
+    // False with the print system's own reason when the queue refuses the job
+    // (queue missing, not accepting jobs, print system not running).
+    static bool Invia(const QString &coda, const QString &filePdf, const QString &titolo,
+                      QString *errore, int *lavoro = nullptr);
+
+    // What became of one job drawn and sent by Stampa.
+    struct Lavoro {
+        bool disegnato = false; // the drawing was finished; a job not drawn is not sent
+        int id = 0;             // the print system's job number; 0 when it was refused
+        QString errore;         // why it was not drawn or not accepted
+    };
+    using Disegno = std::function<bool(QPrinter *stampante, QString *errore)>;
+
+    // Draws one document on pages laid out as pagina (at the printer's high
+    // resolution) and sends it to the queue as one job named titolo.
+    static Lavoro Stampa(const QString &coda, const QPageLayout &pagina, const QString &titolo,
+                         const Disegno &disegna);
+};

@@ -1,0 +1,134 @@
+#include "stampante.h"
+
+#include "lingua.h"
+#include "messaggi.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Stampante::Proprieta &risposta()
+{
+    static Stampante::Proprieta r;
+    return r;
+}
+
+void Errore(QWidget *padre, const QString &testo, const QString &procedura)
+{
+    Messaggi::Mostra(padre, testo, u" Errore in frmStampaFPB/"_s + procedura,
+                     QMessageBox::Critical);
+}
+
+// The stored settings merged with the printer's own: what was never set
+// comes from the printer.
+void Unisci(const QPrinterInfo &info, DevMode &dm)
+{
+    if (!dm.carta.isValid())
+        dm.carta = info.defaultPageSize();
+    if (!dm.carta.isValid())
+        dm.carta = QPageSize(QPageSize::A4);
+    if (dm.orientamento != 1 && dm.orientamento != 2)
+        dm.orientamento = 1;
+    if (dm.copie <= 0)
+        dm.copie = 1;
+    dm.valido = true;
+}
+
+std::unique_ptr<QPrinter> Crea(const QString &nome, const DevMode &dm)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
+    if (info.isNull())
+        return nullptr;
+    auto stampante = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (dm.carta.isValid())
+        stampante->setPageSize(dm.carta);
+    stampante->setPageOrientation(dm.orientamento == 2 ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait);
+    if (dm.margini)
+        stampante->setPageMargins(dm.mm, QPageLayout::Millimeter);
+    stampante->setCopyCount(dm.copie > 0 ? dm.copie : 1);
+    return stampante;
+}
+
+} // namespace
+
+QString Stampante::GetDefPrinterName(QWidget *padre)
+{
+    const QString nome = QPrinterInfo::defaultPrinterName();
+    if (nome.isEmpty())
+        Errore(padre, u"Stampante di default non specificata."_s, u"GetDefPrinterName"_s);
+    return nome;
+}
+
+bool Stampante::OpenDocPrinter(QString &nome, DevMode &dm, QWidget *padre)
+{
+    if (nome.isEmpty())
+        nome = GetDefPrinterName(padre);
+    if (nome.isEmpty())
+        return false;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
+    if (info.isNull()) {
+        Errore(padre, Testo(u"0098"_s) + u"\r\n"_s, u"OpenDocPrinter"_s);
+        return false;
+    }
+    Unisci(info, dm);
+    return true;
+}
+
+QStringList Stampante::Elenco()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QPageLayout Stampante::Pagina(const QString &nome, const DevMode &dm)
+{
+    const auto stampante = Crea(nome, dm);
+    return stampante ? stampante->pageLayout() : QPageLayout();
+}
+
+QSize Stampante::DimensioniFoglio(const QPageLayout &pagina)
+{
+    if (!pagina.isValid())
+        return QSize(0, 0);
+    const QRectF area = pagina.paintRect(QPageLayout::Millimeter);
+    const int w = int(std::nearbyint(area.width()));
+    const int h = int(std::nearbyint(area.height()));
+    if (w <= 0 || h <= 0)
+        return QSize(0, 0);
+    return QSize(w, h);
+}
+
+bool Stampante::MostraProprieta(const QString &nome, DevMode &dm, QWidget *padre)
+{
+    const auto stampante = Crea(nome, dm);
+    if (!stampante)
+        return false;
+    bool ok = false;
+    if (risposta()) {
+        ok = risposta()(stampante.get());
+    } else {
+        QPageSetupDialog dialogo(stampante.get(), padre);
+        ok = dialogo.exec() == QDialog::Accepted;
+    }
+    if (!ok)
+        return false;
+    const QPageLayout pagina = stampante->pageLayout();
+    dm.carta = pagina.pageSize();
+    dm.orientamento = pagina.orientation() == QPageLayout::Landscape ? 2 : 1;
+    dm.margini = true;
+    dm.mm = pagina.margins(QPageLayout::Millimeter);
+    dm.copie = stampante->copyCount();
+    dm.valido = true;
+    return true;
+}
+
+void Stampante::ImpostaProprieta(Proprieta r)
+{
+    risposta() = std::move(r);
+}

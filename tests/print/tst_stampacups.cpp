@@ -1,0 +1,325 @@
+// Printing for real through CUPS: a picture and a window printed from the
+// print dialog onto the cups-pdf queue "PDF", the pages read back (pages per
+// copy, landscape or portrait, where the picture lands and how large it is,
+// in millimetres), the three answers of the out-of-sheet question, a stopped
+// queue and a queue that refuses jobs, and the quick print.
+//
+// Needs the print system that tools/test.sh prepares; without it the tests
+// fail, unless VELMORANDI_NO_CUPS=1 says this machine has none.
+
+#include "ambientestampa.h"
+#include "stampaveloce.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace ambiente;
+
+namespace {
+
+// Where the printable area starts on the page of the queue, and its size.
+QRectF AreaStampabile(const QString &coda, int orientamento)
+{
+    DevMode dm;
+    QString nome = coda;
+    Stampante::OpenDocPrinter(nome, dm, nullptr);
+    dm.orientamento = orientamento;
+    return Stampante::Pagina(coda, dm).paintRect(QPageLayout::Millimeter);
+}
+
+QString Confronto(const QRectF &visto, const QRectF &atteso)
+{
+    return u"seen (%1, %2, %3 x %4) mm, expected (%5, %6, %7 x %8) mm"_s.arg(visto.x())
+        .arg(visto.y())
+        .arg(visto.width())
+        .arg(visto.height())
+        .arg(atteso.x())
+        .arg(atteso.y())
+        .arg(atteso.width())
+        .arg(atteso.height());
+}
+
+bool Vicini(const QRectF &a, const QRectF &b, double tolleranza = 1.0)
+{
+    return std::abs(a.left() - b.left()) <= tolleranza &&
+           std::abs(a.top() - b.top()) <= tolleranza &&
+           std::abs(a.right() - b.right()) <= tolleranza &&
+           std::abs(a.bottom() - b.bottom()) <= tolleranza;
+}
+
+// Nothing of that title reaches the PDF folder within a few seconds.
+bool NienteStampato(const QString &titolo)
+{
+    QTest::qWait(3000);
+    return PdfDi(titolo).isEmpty();
+}
+
+} // namespace
+
+class TestStampaCups : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void figura_verticale_postoEMisura();
+    void finestra_orizzontale_unaPaginaPerCopia();
+    void fuoriFoglio_treRisposte_data();
+    void fuoriFoglio_treRisposte();
+    void zeroCopie_nienteEDialogoChiuso();
+    void codeInutilizzabili_messaggio_data();
+    void codeInutilizzabili_messaggio();
+    void stampaVeloce_finestraInUnaPagina();
+    void stampaVeloce_stampanteInutilizzabile_messaggio_data();
+    void stampaVeloce_stampanteInutilizzabile_messaggio();
+
+  private:
+    // Prints the picture box of the test window through the dialog with
+    // these values; scelta runs in the dialog before "Stampa".
+    void StampaFigura(const QString &titolo, GeometriaStampa::Area area, int orientamento,
+                      const std::function<void(frmStampa *)> &scelta = {});
+    std::unique_ptr<Mondo> mondo;
+    QTemporaryDir raster;
+};
+
+void TestStampaCups::init()
+{
+    RICHIEDE_CUPS();
+    mondo = std::make_unique<Mondo>();
+    QVERIFY(mondo->finestra);
+}
+
+void TestStampaCups::cleanup()
+{
+    mondo.reset();
+}
+
+void TestStampaCups::StampaFigura(const QString &titolo, GeometriaStampa::Area a, int orientamento,
+                                  const std::function<void(frmStampa *)> &scelta)
+{
+    ConDialogo(
+        [&] {
+            frmStampa::StampaFPB(mondo->finestra->figura, a.x, a.y, a.w, a.h, orientamento, titolo);
+        },
+        [&](frmStampa *d) {
+            if (scelta)
+                scelta(d);
+            Controllo<QPushButton>(d, u"cmdStampa"_s)->click();
+        });
+}
+
+void TestStampaCups::figura_verticale_postoEMisura()
+{
+    const QString titolo = Titolo(u"Figura"_s);
+    StampaFigura(titolo, {10, 10, 100, 100}, 1);
+    QVERIFY2(mondo->messaggi.isEmpty(), qPrintable(mondo->Testi().join(u'\n')));
+    QVERIFY(!Dialogo());
+    QCOMPARE(mondo->finestra->attivazioni, 2);
+    const QStringList pdf = AspettaPdf(titolo, 1);
+    QCOMPARE(pdf.size(), 1);
+    const Pagine p = InfoPdf(pdf[0]);
+    QCOMPARE(p.pagine, 1);
+    QVERIFY2(p.larghezza < p.altezza, qPrintable(u"%1 x %2"_s.arg(p.larghezza).arg(p.altezza)));
+    const QRectF area = AreaStampabile(u"PDF"_s, 1);
+    const QRectF atteso(area.left() + 10, area.top() + 10, 100, 100);
+    const QRectF visto = Limiti(Raster(pdf[0], raster.path()));
+    QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
+    TogliPdf(titolo);
+}
+
+void TestStampaCups::finestra_orizzontale_unaPaginaPerCopia()
+{
+    const QString titolo = Titolo(u"Finestra"_s);
+    ConDialogo([&] { frmStampa::StampaFPB(mondo->finestra, 20, 15, 120, 90, 2, titolo); },
+               [&](frmStampa *d) {
+                   QLineEdit *copie = Controllo<QLineEdit>(d, u"txtNCopies"_s);
+                   copie->selectAll();
+                   QTest::keyClicks(copie, u"3"_s);
+                   Controllo<QPushButton>(d, u"cmdStampa"_s)->click();
+               });
+    QVERIFY2(mondo->messaggi.isEmpty(), qPrintable(mondo->Testi().join(u'\n')));
+    const QStringList pdf = AspettaPdf(titolo, 3);
+    QCOMPARE(pdf.size(), 3);
+    const QRectF area = AreaStampabile(u"PDF"_s, 2);
+    const QRectF atteso(area.left() + 20, area.top() + 15, 120, 90);
+    for (const QString &f : pdf) {
+        const Pagine p = InfoPdf(f);
+        QCOMPARE(p.pagine, 1);
+        const QRectF visto = Limiti(Raster(f, raster.path()));
+        if (p.larghezza > p.altezza) {
+            QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
+        } else {
+            // The landscape page turned onto a portrait sheet, as cups-pdf
+            // does: its top edge runs up the sheet's left side.
+            const QRectF girato(atteso.top(), p.altezza - atteso.right(), atteso.height(),
+                                atteso.width());
+            QVERIFY2(Vicini(visto, girato), qPrintable(Confronto(visto, girato)));
+        }
+    }
+    QCOMPARE(StatoStampa::Dati().NumCopie, 3);
+    TogliPdf(titolo);
+}
+
+void TestStampaCups::fuoriFoglio_treRisposte_data()
+{
+    QTest::addColumn<int>("risposta");
+    QTest::newRow("Yes: made smaller to fit") << int(QMessageBox::Yes);
+    QTest::newRow("No: printed as set") << int(QMessageBox::No);
+    QTest::newRow("Cancel: nothing, the dialog stays") << int(QMessageBox::Cancel);
+}
+
+void TestStampaCups::fuoriFoglio_treRisposte()
+{
+    QFETCH(int, risposta);
+    const QString titolo = Titolo(u"Fuori%1"_s.arg(risposta));
+    mondo->risposte << QMessageBox::StandardButton(risposta);
+    bool aperto = false, scrittaNascosta = false;
+    StampaFigura(titolo, {10, 10, 250, 100}, 1, [&](frmStampa *d) {
+        QObject::connect(
+            Controllo<QPushButton>(d, u"cmdStampa"_s), &QPushButton::clicked, d, [&, d] {
+                aperto = Dialogo() == d;
+                scrittaNascosta = !Controllo<QLabel>(d, u"lblStampaInCorso"_s)->isVisible();
+            });
+    });
+    QCOMPARE(mondo->messaggi.size(), 1);
+    const Messaggi::Richiesta &domanda = mondo->messaggi[0];
+    QCOMPARE(domanda.titolo, Testo(u"0097"_s));
+    QCOMPARE(domanda.testo, Testo(u"0093"_s) + u"\n"_s + Testo(u"0094"_s) + u"\n"_s +
+                                Testo(u"0095"_s) + u"\n\n"_s + Testo(u"0096"_s));
+    QCOMPARE(domanda.icona, QMessageBox::Question);
+    QCOMPARE(domanda.pulsanti, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (risposta == QMessageBox::Cancel) {
+        QVERIFY(aperto);
+        QVERIFY(scrittaNascosta);
+        QVERIFY(NienteStampato(titolo));
+        return;
+    }
+    QVERIFY(!aperto);
+    const QStringList pdf = AspettaPdf(titolo, 1);
+    QCOMPARE(pdf.size(), 1);
+    const QRectF area = AreaStampabile(u"PDF"_s, 1);
+    const QRectF visto = Limiti(Raster(pdf[0], raster.path()));
+    if (risposta == QMessageBox::Yes) {
+        const auto r =
+            GeometriaStampa::Restringi({10, 10, 250, 100}, int(std::nearbyint(area.width())),
+                                       int(std::nearbyint(area.height())));
+        const QRectF atteso(area.left() + r.x, area.top() + r.y, r.w, r.h);
+        QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
+        QVERIFY(r.w < 210 && r.x < 10);
+    } else {
+        // As set: from 10 mm in, running off the page's right edge.
+        const Pagine p = InfoPdf(pdf[0]);
+        const QRectF atteso(area.left() + 10, area.top() + 10, p.larghezza - area.left() - 10, 100);
+        QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
+    }
+    TogliPdf(titolo);
+}
+
+void TestStampaCups::zeroCopie_nienteEDialogoChiuso()
+{
+    const QString titolo = Titolo(u"Zero"_s);
+    StampaFigura(titolo, {10, 10, 100, 100}, 1, [](frmStampa *d) {
+        QLineEdit *copie = Controllo<QLineEdit>(d, u"txtNCopies"_s);
+        copie->selectAll();
+        QTest::keyClicks(copie, u"0"_s);
+    });
+    QVERIFY(!Dialogo());
+    QVERIFY(mondo->messaggi.isEmpty());
+    QVERIFY(NienteStampato(titolo));
+}
+
+void TestStampaCups::codeInutilizzabili_messaggio_data()
+{
+    QTest::addColumn<QString>("coda");
+    QTest::addColumn<QString>("inizio");
+    QTest::newRow("stopped queue")
+        << u"VelmorandiFerma"_s << u"La stampante VelmorandiFerma è ferma"_s;
+    QTest::newRow("queue refusing jobs")
+        << u"VelmorandiRifiuta"_s
+        << u"Il PictureBox non viene stampato.\nR1 =  1\nR2 =  1\nR3 =  1\nR4 =  0\n\n"_s;
+}
+
+void TestStampaCups::codeInutilizzabili_messaggio()
+{
+    QFETCH(QString, coda);
+    QFETCH(QString, inizio);
+    const QString titolo = Titolo(u"Coda"_s);
+    StampaFigura(titolo, {10, 10, 100, 100}, 1, [&](frmStampa *d) {
+        auto *elenco = Controllo<QComboBox>(d, u"cboPrinterNames"_s);
+        elenco->setCurrentIndex(elenco->findText(coda));
+    });
+    QCOMPARE(mondo->messaggi.size(), 1);
+    const Messaggi::Richiesta &m = mondo->messaggi[0];
+    QVERIFY2(m.testo.startsWith(inizio), qPrintable(m.testo));
+    QVERIFY2(m.testo.size() > inizio.size() + 3, qPrintable(m.testo)); // the reason follows
+    QCOMPARE(m.titolo, u" Errore in frmStampaFPB/Print_PictureBox"_s);
+    QCOMPARE(m.icona, QMessageBox::Critical);
+    QVERIFY(!Dialogo());
+    // The printer chosen is the one of the next opening.
+    QCOMPARE(StatoStampa::Dati().StampanteCorrente, coda);
+    const QString lavori = Esegui(u"lpstat"_s, {u"-o"_s, coda});
+    QVERIFY2(lavori.trimmed().isEmpty(), qPrintable(lavori));
+}
+
+void TestStampaCups::stampaVeloce_finestraInUnaPagina()
+{
+    const QString titolo = Titolo(u"Veloce"_s);
+    mondo->finestra->setWindowTitle(titolo);
+    QVERIFY(StampaVeloce::Stampa(mondo->finestra));
+    QVERIFY2(mondo->messaggi.isEmpty(), qPrintable(mondo->Testi().join(u'\n')));
+    QCOMPARE(mondo->finestra->attivazioni, 1);
+    const QStringList pdf = AspettaPdf(titolo, 1);
+    QCOMPARE(pdf.size(), 1);
+    QCOMPARE(InfoPdf(pdf[0]).pagine, 1);
+    // 800 x 600 pixels are wider than the sheet: made as wide as the
+    // printable area, in proportion.
+    const QRectF area = AreaStampabile(u"PDF"_s, 1);
+    const QRectF atteso(area.left(), area.top(), area.width(), area.width() * 600 / 800);
+    const QRectF visto = Limiti(Raster(pdf[0], raster.path()));
+    QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
+    TogliPdf(titolo);
+}
+
+void TestStampaCups::stampaVeloce_stampanteInutilizzabile_messaggio_data()
+{
+    QTest::addColumn<QString>("coda");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("stopped")
+        << u"VelmorandiFerma"_s
+        << u"La stampante VelmorandiFerma è ferma: non è stato stampato niente. "
+           "Controlla la stampante e riprova."_s;
+    QTest::newRow("refusing jobs")
+        << u"VelmorandiRifiuta"_s
+        << u"La stampante VelmorandiRifiuta non ha accettato la stampa ("_s;
+    QTest::newRow("none") << u"VelmorandiInesistente"_s
+                          << u"Non è installata nessuna stampante predefinita: la finestra non "
+                             "è stata stampata."_s;
+}
+
+// The default printer as the user's own CUPS setting names it.
+void TestStampaCups::stampaVeloce_stampanteInutilizzabile_messaggio()
+{
+    QFETCH(QString, coda);
+    QFETCH(QString, messaggio);
+    qputenv("PRINTER", coda.toUtf8());
+    qputenv("LPDEST", coda.toUtf8());
+    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    const bool stampato = StampaVeloce::Stampa(mondo->finestra);
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    if (coda != u"VelmorandiInesistente"_s)
+        QCOMPARE(predefinita, coda);
+    QVERIFY(!stampato);
+    QCOMPARE(mondo->messaggi.size(), 1);
+    QVERIFY2(mondo->messaggi[0].testo.startsWith(messaggio), qPrintable(mondo->messaggi[0].testo));
+    QCOMPARE(mondo->messaggi[0].icona, QMessageBox::Warning);
+    QCOMPARE(mondo->finestra->attivazioni, 1);
+    const QString lavori = Esegui(u"lpstat"_s, {u"-o"_s, coda});
+    QVERIFY2(lavori.trimmed().isEmpty(), qPrintable(lavori));
+}
+
+QTEST_MAIN(TestStampaCups)
+#include "tst_stampacups.moc"
