@@ -1,6 +1,7 @@
 #include "avvio.h"
 #include "formes1.h"
 #include "formes2.h"
+#include "formes5.h"
 #include "formesercizieseguiti.h"
 #include "gestorefinestre.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     // the menu and its own windows are registered by the start-up itself.
     GestoreFinestre::Registra(QStringLiteral("FormEs1"), [] { return new FormEs1; });
     GestoreFinestre::Registra(QStringLiteral("FormEs2"), [] { return new FormEs2; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs5"), [] { return new FormEs5; });
     GestoreFinestre::Registra(QStringLiteral("FormEserciziEseguiti"),
                               [] { return new FormEserciziEseguiti; });
 

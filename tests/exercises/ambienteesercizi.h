@@ -13,6 +13,7 @@
 #include "finestra.h"
 #include "formes1.h"
 #include "formes2.h"
+#include "formes5.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
 #include "partilodrina.h"
@@ -61,6 +62,7 @@ inline void Prepara()
     Cartelle::impostaRadici(casa()->path(), QStringLiteral(VELMORANDI_DATA_DIR));
     GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
     GestoreFinestre::Registra(u"FormEs2"_s, [] { return new FormEs2; });
+    GestoreFinestre::Registra(u"FormEs5"_s, [] { return new FormEs5; });
     GestoreFinestre::Registra(u"FormMenu"_s, [] { return new MenuProva; });
     GestoreFinestre::Registra(u"ModaleProva"_s, [] { return new ModaleProva; });
 }
