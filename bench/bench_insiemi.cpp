@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -63,6 +65,16 @@ double Ms(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// CPU time of the program (user and system), in milliseconds: what the
+// opening costs whatever else the machine is doing.
+double TempoCpu()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3) +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
 void Prepara(const QString &casa)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -86,16 +98,19 @@ void Attendi()
 }
 
 // From choosing entry voce in the menu to the window drawn.
-FormEsercizio *Apri(int voce, const QString &finestra, double *ms)
+FormEsercizio *Apri(int voce, const QString &finestra, double *ms, double *cpu = nullptr)
 {
     auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
     Attendi();
+    const double cpu0 = TempoCpu();
     QElapsedTimer t;
     t.start();
     menu->AvviaEsercizi(voce);
     auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
     f->repaint();
     *ms = Ms(t);
+    if (cpu)
+        *cpu = TempoCpu() - cpu0;
     if (!f->isVisible() || f->Label1()->text().isEmpty())
         std::printf("  ! %s is not shown with its text\n", qPrintable(finestra));
     return f;
@@ -127,10 +142,12 @@ void Misura(int voce, const QString &finestra)
 {
     double ms = 0;
     Chiudi(Apri(voce, finestra, &ms)); // first opening: files read, fonts loaded
-    Misure apertura, ridisegno, risposta;
+    Misure apertura, cpu, ridisegno, risposta;
     for (int i = 0; i < 20; ++i) {
-        FormEsercizio *f = Apri(voce, finestra, &ms);
+        double c = 0;
+        FormEsercizio *f = Apri(voce, finestra, &ms, &c);
         apertura.Aggiungi(ms);
+        cpu.Aggiungi(c);
         for (int k = 0; k < 10; ++k) {
             QElapsedTimer t;
             t.start();
@@ -145,6 +162,7 @@ void Misura(int voce, const QString &finestra)
     }
     std::printf("%s\n", qPrintable(finestra));
     apertura.Stampa("menu entry to window drawn", 50);
+    cpu.Stampa("  the same, CPU time", 50);
     ridisegno.Stampa("full repaint", 8);
     if (!risposta.ms.empty())
         risposta.Stampa("right answer to next house drawn", 16);
