@@ -106,6 +106,7 @@ class Griglia final : public FormEsercizio {
     Riquadro *quadro = nullptr;
     QuadroSemplice *semplice = nullptr;
     bool conRiferimento = false; // steps move the reference square instead
+    bool generaVuoto = false;    // Genera does nothing: the frame's own part alone
 
     void ApriFileLodrine() override
     {
@@ -120,6 +121,8 @@ class Griglia final : public FormEsercizio {
   protected:
     void Genera() override
     {
+        if (generaVuoto)
+            return;
         ApriFileLodrine();
         PosizioneScansione = 0;
         Sistema();
@@ -167,8 +170,10 @@ void Ridisegna()
 int PassiGriglia(Griglia *g, bool riferimento, int passi, Misure &m, ContaPitture &conta)
 {
     g->conRiferimento = riferimento;
-    g->Passo();
-    Ridisegna();
+    for (int i = 0; i < 12; ++i) { // one round to warm up
+        g->Passo();
+        Ridisegna();
+    }
     conta.n = 0;
     QElapsedTimer t;
     for (int i = 0; i < passi; ++i) {
@@ -180,6 +185,22 @@ int PassiGriglia(Griglia *g, bool riferimento, int passi, Misure &m, ContaPittur
     return conta.n;
 }
 
+// The frame's own part of GeneraEsercizio (hourglass, input held back,
+// colours and position) around an exercise part that does nothing.
+Misure ParteDelTelaio(Griglia *g, int volte)
+{
+    g->generaVuoto = true;
+    Misure m;
+    QElapsedTimer t;
+    for (int i = 0; i < volte; ++i) {
+        t.start();
+        g->GeneraEsercizio();
+        m.v.push_back(t.nsecsElapsed() / 1e6);
+    }
+    g->generaVuoto = false;
+    return m;
+}
+
 // "Vero o falso" in manual scanning: Space steps over the buttons.
 void PassiVeroFalso(int passi, Misure &m)
 {
@@ -187,7 +208,10 @@ void PassiVeroFalso(int passi, Misure &m)
     auto *f = qobject_cast<FormEs1 *>(GestoreFinestre::Mostra(u"FormEs1"_s));
     if (!f)
         return;
-    Ridisegna();
+    for (int i = 0; i < 6; ++i) { // two rounds to warm up
+        QTest::keyClick(f->PictureScansioneManuale(), Qt::Key_Space);
+        Ridisegna();
+    }
     QElapsedTimer t;
     for (int i = 0; i < passi; ++i) {
         t.start();
@@ -253,10 +277,16 @@ int main(int argc, char *argv[])
     ContaPitture conta;
     for (FilmatoLodrina *f : std::as_const(g->case_))
         f->installEventFilter(&conta);
+    // In turns, so that neither gets the quieter moments of the machine.
     Misure quadro, riferimento;
-    const int pittureQuadro = PassiGriglia(g, false, passi, quadro, conta);
-    const int pittureRiferimento = PassiGriglia(g, true, passi, riferimento, conta);
+    int pittureQuadro = 0;
+    int pittureRiferimento = 0;
+    for (int turno = 0; turno < 4; ++turno) {
+        pittureQuadro += PassiGriglia(g, false, passi / 4, quadro, conta);
+        pittureRiferimento += PassiGriglia(g, true, passi / 4, riferimento, conta);
+    }
     g->conRiferimento = false;
+    Misure telaio = ParteDelTelaio(g, 500);
     Misure ritardi = Tempi(g, 40);
 
     std::printf("exercise frame, %s, window %dx%d, houses %dx%d:\n",
@@ -268,6 +298,7 @@ int main(int argc, char *argv[])
     veroFalso.Stampa("\"Vero o falso\", three buttons:");
     std::printf("house repaints per square move: outline square %.2f, reference %.2f\n",
                 double(pittureQuadro) / passi, double(pittureRiferimento) / passi);
+    telaio.Stampa("frame's own part of GeneraEsercizio:");
     std::printf("automatic scanning, 40 steps at 250 ms: distance from the due time\n");
     ritardi.Stampa("grid of 12 houses:");
     const bool bene = quadro.Massimo() <= LimitePasso && veroFalso.Massimo() <= LimitePasso &&

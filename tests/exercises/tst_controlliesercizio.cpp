@@ -223,6 +223,17 @@ void TestControlliEsercizio::riquadro_sopraLaCasaETrasparente()
         QCOMPARE(area.pixelColor(p), QColor(0, 0xFF, 0));
     QVERIFY(area.pixelColor(dentro) != QColor(0, 0xFF, 0));
 
+    // A control put on the container later stays beneath the frame shown again.
+    auto *dopo = new QWidget(f->Area());
+    dopo->setGeometry(r->geometry().adjusted(-20, -20, 20, 20));
+    dopo->setAutoFillBackground(true);
+    dopo->show();
+    r->hide();
+    r->show();
+    area = f->Area()->grab().toImage();
+    QCOMPARE(area.pixelColor(bordo), QColor(0, 0xFF, 0));
+    delete dopo;
+
     r->move(r->pos() + QPoint(40, 0));
     r->hide();
     area = f->Area()->grab().toImage();

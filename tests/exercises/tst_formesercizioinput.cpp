@@ -144,6 +144,12 @@ class TestFormEsercizioInput : public QObject {
     void clessidra_soloDuranteLaDisposizione();
     void clessidra_tornaAncheSeLaDisposizioneFallisce();
     void clessidra_diUnaFinestra();
+    void filmatoMancante_nessunCambioDelGioco();
+
+  private:
+    // Six sentences of "Vero o falso" answered rightly by mouse: what was
+    // asked, about which house, and the counters afterwards.
+    static QStringList PartitaVeroOFalso(bool *filmatoCaricato);
 };
 
 void TestFormEsercizioInput::tasti_trattenutiDuranteLaDisposizione_data()
@@ -410,6 +416,50 @@ void TestFormEsercizioInput::clessidra_diUnaFinestra()
     }
     QCOMPARE(finestra.cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!CursoreAttesa::Attivo());
+}
+
+QStringList TestFormEsercizioInput::PartitaVeroOFalso(bool *filmatoCaricato)
+{
+    FormEs1 *f = ambiente::Apri<FormEs1>(u"FormEs1"_s, u"0065"_s);
+    QStringList partita;
+    for (int i = 0; i < 6; ++i) {
+        QStringList casa;
+        for (int parte = 1; parte <= 8; ++parte)
+            casa << QString::number(f->Esercizio().Casa[parte]);
+        partita << f->Label1()->text() + u" | "_s + casa.join(u',');
+        ambiente::Clic(f->Command1(f->PulsanteGiusto()));
+        ambiente::Clic(f->Command1(2));
+    }
+    const Risultati &ris = Programma::Stato().Ris;
+    partita << u"%1 %2 %3"_s.arg(ris.Esatte).arg(ris.Errori).arg(f->Esercizio().ContaFrasi);
+    *filmatoCaricato = f->ShockwaveFlash1()->filmatoCaricato();
+    return partita;
+}
+
+// Without the house movie the game goes exactly as with it: every item is
+// drawn whole in core before it is painted.
+void TestFormEsercizioInput::filmatoMancante_nessunCambioDelGioco()
+{
+    bool caricato = false;
+    const QStringList conFilmato = PartitaVeroOFalso(&caricato);
+    QVERIFY(caricato);
+
+    QTemporaryDir copia;
+    const QString origine = QStringLiteral(VELMORANDI_DATA_DIR);
+    QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString destinazione = copia.path() + file.mid(origine.size());
+        QDir().mkpath(QFileInfo(destinazione).path());
+        QVERIFY(QFile::copy(file, destinazione));
+    }
+    QVERIFY(QFile::remove(copia.path() + u"/swf/Lodrine1.svg"_s));
+    Cartelle::impostaRadici(ambiente::casa()->path(), copia.path());
+    ambiente::Azzera();
+    const QStringList senzaFilmato = PartitaVeroOFalso(&caricato);
+    Cartelle::impostaRadici(ambiente::casa()->path(), origine);
+    QVERIFY(!caricato);
+    QCOMPARE(senzaFilmato, conFilmato);
 }
 
 QTEST_MAIN(TestFormEsercizioInput)

@@ -72,9 +72,14 @@ void Riquadro::Alza()
         s->raise();
 }
 
+// A frame shown comes above whatever was put on its container since.
 void Riquadro::setVisible(bool visibile)
 {
     QWidget::setVisible(visibile);
+    if (visibile) {
+        for (QWidget *s : Strisce())
+            s->raise();
+    }
     Segui();
 }
 
