@@ -2,7 +2,8 @@
 // (one house player) measured the same way in the same run:
 // - from the main menu's entry being chosen to the window shown and drawn
 //   with its rule and first house, limit 50 ms;
-// - a full repaint of the window, limit 8 ms;
+// - a full repaint of the window, as opened and with houses in the sets,
+//   limit 8 ms;
 // - a right answer (click) to the next house drawn, the house placed in its
 //   set included, limit 16 ms.
 // Meant for a 1920 x 1080 screen:
@@ -142,7 +143,7 @@ void Misura(int voce, const QString &finestra)
 {
     double ms = 0;
     Chiudi(Apri(voce, finestra, &ms)); // first opening: files read, fonts loaded
-    Misure apertura, cpu, ridisegno, risposta;
+    Misure apertura, cpu, ridisegno, ridisegnoInsiemi, risposta, carica, genera;
     for (int i = 0; i < 20; ++i) {
         double c = 0;
         FormEsercizio *f = Apri(voce, finestra, &ms, &c);
@@ -155,8 +156,21 @@ void Misura(int voce, const QString &finestra)
             ridisegno.Aggiungi(Ms(t));
         }
         if (auto *es5 = qobject_cast<FormEs5 *>(f)) {
-            for (int k = 0; k < 25; ++k)
+            QElapsedTimer t;
+            t.start();
+            es5->ApriFileLodrine();
+            carica.Aggiungi(Ms(t));
+            t.start();
+            es5->GeneraEsercizio();
+            f->repaint();
+            genera.Aggiungi(Ms(t));
+            for (int k = 0; k < 25; ++k) {
                 risposta.Aggiungi(Risposta(es5));
+                QElapsedTimer t;
+                t.start();
+                f->repaint();
+                ridisegnoInsiemi.Aggiungi(Ms(t));
+            }
         }
         Chiudi(f);
     }
@@ -164,8 +178,12 @@ void Misura(int voce, const QString &finestra)
     apertura.Stampa("menu entry to window drawn", 50);
     cpu.Stampa("  the same, CPU time", 50);
     ridisegno.Stampa("full repaint", 8);
-    if (!risposta.ms.empty())
+    if (!risposta.ms.empty()) {
+        ridisegnoInsiemi.Stampa("full repaint, houses in the sets", 8);
         risposta.Stampa("right answer to next house drawn", 16);
+        carica.Stampa("of the opening: the movie into 21 players", 50);
+        genera.Stampa("of the opening: a new rule drawn", 50);
+    }
 }
 
 } // namespace
