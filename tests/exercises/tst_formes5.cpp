@@ -37,6 +37,7 @@ class TestFormEs5 : public QObject {
     void menuLivelli_nuovaRegolaEInsiemiVuoti();
     void lettere_data();
     void lettere();
+    void altraLingua_apertureLetteQuandoSiScriveLaRegola();
     void modaleChiusa_ricominciaALivello1();
 
   private:
@@ -429,6 +430,20 @@ void TestFormEs5::lettere()
             QCOMPARE(frase, frase.left(1).toUpper() + frase.mid(1).toLower());
         QCOMPARE(f->Label1()->font().family(), font);
     }
+}
+
+// The openings of the rules are read from the language file each time a rule
+// is worded; the sentence stems keep the language of the program's start.
+void TestFormEs5::altraLingua_apertureLetteQuandoSiScriveLaRegola()
+{
+    FormEs5 *f = Apri();
+    Lingua::ImpostaLinguaCorrente(u"English"_s);
+    f->mnuLiv(3)->trigger();
+    QVERIFY(f->Label1()->text().startsWith(u"The house is in the set if "_s));
+    QVERIFY(f->Label1()->text().contains(u" oppure se "_s));
+    f->mnuLiv(4)->trigger();
+    QVERIFY(f->Label1()->text().startsWith(u"Only one thing is true: "_s));
+    QVERIFY(f->Label1()->text().contains(u" oppure "_s));
 }
 
 // A modal window opened from the exercise starts it again at level 1 with a
