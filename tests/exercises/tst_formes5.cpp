@@ -1,6 +1,7 @@
 #include "ambienteesercizi.h"
 #include "barrastato.h"
 #include "casellatasti.h"
+#include "cursoreattesa.h"
 #include "formes5.h"
 #include "lineaesercizio.h"
 
@@ -212,6 +213,9 @@ void TestFormEs5::mouse_sbagliataTieneLaCasa()
     QVERIFY(ambiente::MostraCasa(posto, casa));
     QCOMPARE(Mostrate(f, giusta == 0), 1);
     QCOMPARE(Mostrate(f, giusta != 0), 0);
+    // The hourglass of the painting is gone again.
+    QVERIFY(f->cursor().shape() != Qt::WaitCursor);
+    QVERIFY(!CursoreAttesa::Attivo());
 }
 
 void TestFormEs5::clicInScansione_nonFannoNulla()
