@@ -1,7 +1,9 @@
 #include "avvio.h"
 #include "formes1.h"
 #include "formes2.h"
+#include "formes3.h"
 #include "formes5.h"
+#include "formes8.h"
 #include "formesercizieseguiti.h"
 #include "gestorefinestre.h"
 
@@ -17,6 +19,8 @@ int main(int argc, char *argv[])
     // the menu and its own windows are registered by the start-up itself.
     GestoreFinestre::Registra(QStringLiteral("FormEs1"), [] { return new FormEs1; });
     GestoreFinestre::Registra(QStringLiteral("FormEs2"), [] { return new FormEs2; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs8"), [] { return new FormEs8; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs3"), [] { return new FormEs3; });
     GestoreFinestre::Registra(QStringLiteral("FormEs5"), [] { return new FormEs5; });
     GestoreFinestre::Registra(QStringLiteral("FormEserciziEseguiti"),
                               [] { return new FormEserciziEseguiti; });
