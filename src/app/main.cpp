@@ -3,6 +3,7 @@
 #include "formes2.h"
 #include "formes3.h"
 #include "formes4.h"
+#include "formes5.h"
 #include "formes6.h"
 #include "formes7.h"
 #include "formes8.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     GestoreFinestre::Registra(QStringLiteral("FormEs8"), [] { return new FormEs8; });
     GestoreFinestre::Registra(QStringLiteral("FormEs3"), [] { return new FormEs3; });
     GestoreFinestre::Registra(QStringLiteral("FormEs4"), [] { return new FormEs4; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs5"), [] { return new FormEs5; });
     GestoreFinestre::Registra(QStringLiteral("FormEserciziEseguiti"),
                               [] { return new FormEserciziEseguiti; });
 

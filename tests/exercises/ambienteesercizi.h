@@ -15,6 +15,7 @@
 #include "formes2.h"
 #include "formes3.h"
 #include "formes4.h"
+#include "formes5.h"
 #include "formes6.h"
 #include "formes7.h"
 #include "formes8.h"
@@ -71,6 +72,7 @@ inline void Prepara()
     GestoreFinestre::Registra(u"FormEs8"_s, [] { return new FormEs8; });
     GestoreFinestre::Registra(u"FormEs3"_s, [] { return new FormEs3; });
     GestoreFinestre::Registra(u"FormEs4"_s, [] { return new FormEs4; });
+    GestoreFinestre::Registra(u"FormEs5"_s, [] { return new FormEs5; });
     GestoreFinestre::Registra(u"FormMenu"_s, [] { return new MenuProva; });
     GestoreFinestre::Registra(u"ModaleProva"_s, [] { return new ModaleProva; });
 }

@@ -1,0 +1,207 @@
+// Speed of "Insiemi", a window of 21 house players, beside "Vero o falso"
+// (one house player) measured the same way in the same run:
+// - from the main menu's entry being chosen to the window shown and drawn
+//   with its rule and first house, limit 50 ms;
+// - a full repaint of the window, as opened and with houses in the sets,
+//   limit 8 ms;
+// - a right answer (click) to the next house drawn, the house placed in its
+//   set included, limit 16 ms.
+// Meant for a 1920 x 1080 screen:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_insiemi
+
+#include "cartelle.h"
+#include "casuale.h"
+#include "clsresize.h"
+#include "formes1.h"
+#include "formes5.h"
+#include "formmenu.h"
+#include "gestorefinestre.h"
+#include "lingua.h"
+#include "programma.h"
+#include "pulsanteesercizio.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Misure {
+    std::vector<double> ms;
+    void Aggiungi(double v) { ms.push_back(v); }
+    double Mediana()
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    }
+    double Percentile(double p)
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * p))];
+    }
+    double Massimo() const { return *std::max_element(ms.begin(), ms.end()); }
+    void Stampa(const char *cosa, double limite)
+    {
+        std::printf(
+            "  %-44s median %6.2f ms, 90th %6.2f ms, max %6.2f ms over %zu (limit %.0f ms)\n", cosa,
+            Mediana(), Percentile(0.9), Massimo(), ms.size(), limite);
+    }
+};
+
+double Ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// CPU time of the program (user and system), in milliseconds: what the
+// opening costs whatever else the machine is doing.
+double TempoCpu()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3) +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+void Prepara(const QString &casa)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
+    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
+    Programma &p = Programma::Stato();
+    p.ImpostaUtente(u"_predefinito"_s);
+    p.ImpostazioniPredefinite();
+    p.CaricaTesti();
+    p.CaricaEtichette();
+    Casuale::Inizializza(42);
+    GestoreFinestre::Registra(u"FormMenu"_s, [] { return new FormMenu; });
+    GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
+    GestoreFinestre::Registra(u"FormEs5"_s, [] { return new FormEs5; });
+}
+
+void Attendi()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// From choosing entry voce in the menu to the window drawn.
+FormEsercizio *Apri(int voce, const QString &finestra, double *ms, double *cpu = nullptr)
+{
+    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
+    Attendi();
+    const double cpu0 = TempoCpu();
+    QElapsedTimer t;
+    t.start();
+    menu->AvviaEsercizi(voce);
+    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
+    f->repaint();
+    *ms = Ms(t);
+    if (cpu)
+        *cpu = TempoCpu() - cpu0;
+    if (!f->isVisible() || f->Label1()->text().isEmpty())
+        std::printf("  ! %s is not shown with its text\n", qPrintable(finestra));
+    return f;
+}
+
+void Chiudi(FormEsercizio *f)
+{
+    f->mnuEsci_Click();
+    Attendi();
+}
+
+// The right answer, clicked, then the window drawn; a finished exercise is
+// started again first, outside the measure.
+double Risposta(FormEs5 *f)
+{
+    if (f->Finito()) {
+        QTest::mouseClick(f->Command1(2), Qt::LeftButton);
+        f->repaint();
+    }
+    PulsanteEsercizio *giusto = f->Command1(f->Esercizio().RispostaEsatta);
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(giusto, Qt::LeftButton);
+    f->repaint();
+    return Ms(t);
+}
+
+void Misura(int voce, const QString &finestra)
+{
+    double ms = 0;
+    Chiudi(Apri(voce, finestra, &ms)); // first opening: files read, fonts loaded
+    Misure apertura, cpu, ridisegno, ridisegnoInsiemi, risposta, carica, genera;
+    for (int i = 0; i < 20; ++i) {
+        double c = 0;
+        FormEsercizio *f = Apri(voce, finestra, &ms, &c);
+        apertura.Aggiungi(ms);
+        cpu.Aggiungi(c);
+        for (int k = 0; k < 10; ++k) {
+            QElapsedTimer t;
+            t.start();
+            f->repaint();
+            ridisegno.Aggiungi(Ms(t));
+        }
+        if (auto *es5 = qobject_cast<FormEs5 *>(f)) {
+            QElapsedTimer t;
+            t.start();
+            es5->ApriFileLodrine();
+            carica.Aggiungi(Ms(t));
+            t.start();
+            es5->GeneraEsercizio();
+            f->repaint();
+            genera.Aggiungi(Ms(t));
+            for (int k = 0; k < 25; ++k) {
+                risposta.Aggiungi(Risposta(es5));
+                QElapsedTimer t;
+                t.start();
+                f->repaint();
+                ridisegnoInsiemi.Aggiungi(Ms(t));
+            }
+        }
+        Chiudi(f);
+    }
+    std::printf("%s\n", qPrintable(finestra));
+    apertura.Stampa("menu entry to window drawn", 50);
+    cpu.Stampa("  the same, CPU time", 50);
+    ridisegno.Stampa("full repaint", 8);
+    if (!risposta.ms.empty()) {
+        ridisegnoInsiemi.Stampa("full repaint, houses in the sets", 8);
+        risposta.Stampa("right answer to next house drawn", 16);
+        carica.Stampa("of the opening: the movie into 21 players", 50);
+        genera.Stampa("of the opening: a new rule drawn", 50);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    QTemporaryDir casa;
+    Prepara(casa.path());
+    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
+    std::printf("screen %dx%d (%s)\n", schermo.width(), schermo.height(),
+                qPrintable(QGuiApplication::platformName()));
+    if (schermo != QSize(1920, 1080))
+        std::printf("  ! not 1920x1080: run it under xvfb-run -s \"-screen 0 1920x1080x24\"\n");
+    Misura(0, u"FormEs1"_s); // the reference: one house player
+    Misura(5, u"FormEs5"_s);
+    GestoreFinestre::ScaricaTutte();
+    clsResize::Rilascia();
+    return 0;
+}
