@@ -81,10 +81,13 @@ void Prepara(const QString &casa)
     GestoreFinestre::Registra(u"FormEs3"_s, [] { return new FormEs3; });
 }
 
+// Closed windows are deleted as the program's event loop deletes them: left
+// waiting, every hidden window would still take each change of the pointer.
 void Elabora()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The menu on screen, then the time from choosing entry voce to the window

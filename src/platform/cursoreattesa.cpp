@@ -2,15 +2,36 @@
 
 #include <QGuiApplication>
 
+namespace {
+
+// Program-wide guards alive now: only the outermost one shows the hourglass
+// and takes it away. Each change of the program's pointer is sent to every
+// window of the program, so a nested guard asks for nothing.
+int guardieProgramma = 0;
+
+void MostraClessidra()
+{
+    if (guardieProgramma++ == 0)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TogliClessidra()
+{
+    if (--guardieProgramma == 0)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
 CursoreAttesa::CursoreAttesa()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    MostraClessidra();
 }
 
 CursoreAttesa::CursoreAttesa(QWidget *f) : finestra(f), programma(f == nullptr)
 {
     if (programma) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        MostraClessidra();
         return;
     }
     aveva = finestra->testAttribute(Qt::WA_SetCursor);
@@ -21,7 +42,7 @@ CursoreAttesa::CursoreAttesa(QWidget *f) : finestra(f), programma(f == nullptr)
 CursoreAttesa::~CursoreAttesa()
 {
     if (programma) {
-        QGuiApplication::restoreOverrideCursor();
+        TogliClessidra();
         return;
     }
     if (!finestra)

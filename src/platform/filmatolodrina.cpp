@@ -112,6 +112,8 @@ void FilmatoLodrina::setBGColor(const QString &coloreHex)
         qCWarning(lcFilmato) << "the background colour" << coloreHex << "is not RRGGBB";
         return;
     }
+    if (colore == m_sfondo)
+        return; // the same background: nothing to repaint
     m_sfondo = colore;
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     update();

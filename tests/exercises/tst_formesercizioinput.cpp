@@ -144,6 +144,7 @@ class TestFormEsercizioInput : public QObject {
     void clessidra_soloDuranteLaDisposizione();
     void clessidra_tornaAncheSeLaDisposizioneFallisce();
     void clessidra_diUnaFinestra();
+    void clessidra_guardieAnnidate();
     void filmatoMancante_nessunCambioDelGioco();
 
   private:
@@ -416,6 +417,25 @@ void TestFormEsercizioInput::clessidra_diUnaFinestra()
     }
     QCOMPARE(finestra.cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!CursoreAttesa::Attivo());
+}
+
+// Nested guards keep the hourglass until the outermost ends, and leave the
+// program's pointer stack as they found it.
+void TestFormEsercizioInput::clessidra_guardieAnnidate()
+{
+    QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    {
+        const CursoreAttesa esterna;
+        {
+            const CursoreAttesa interna;
+            QVERIFY(CursoreAttesa::Attivo());
+        }
+        QVERIFY(CursoreAttesa::Attivo());
+    }
+    QVERIFY(!CursoreAttesa::Attivo());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QStringList TestFormEsercizioInput::PartitaVeroOFalso(bool *filmatoCaricato)

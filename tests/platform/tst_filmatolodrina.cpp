@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSvgGenerator>
@@ -56,6 +57,20 @@ QMap<QString, QString> coloriDiTutte(const FilmatoLodrina &f)
     return colori;
 }
 
+// The area of every repaint a widget gets.
+class AreeRidisegnate final : public QObject {
+  public:
+    QList<QRect> aree;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            aree << static_cast<QPaintEvent *>(e)->rect();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestFilmatoLodrina : public QObject {
@@ -68,6 +83,7 @@ class TestFilmatoLodrina : public QObject {
     void ricaricareRiparteDaCapo();
     void dipingereUnaClipCambiaSoloQuella_data();
     void dipingereUnaClipCambiaSoloQuella();
+    void ridipingereRidisegnaSoloQuelloCheCambia();
     void variabiliNonValide_data();
     void variabiliNonValide();
     void mostraENascondi_data();
@@ -181,6 +197,36 @@ void TestFilmatoLodrina::dipingereUnaClipCambiaSoloQuella_data()
             QTest::newRow(qPrintable(interno(p))) << interno(p) << u"00FF00"_s;
         QTest::newRow(qPrintable(contorno(p))) << contorno(p) << u"FF8000"_s;
     }
+}
+
+// A house painted again with its own colours and background is not repainted;
+// a part that changes colour repaints its own area, not the whole house.
+void TestFilmatoLodrina::ridipingereRidisegnaSoloQuelloCheCambia()
+{
+    FilmatoLodrina f;
+    f.resize(400, 460);
+    f.setMovie(casa);
+    f.setBGColor(u"FFFFCC"_s);
+    dipingi(f, interno(5), u"FF0000"_s);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    AreeRidisegnate ridisegni;
+    f.installEventFilter(&ridisegni);
+    f.setBGColor(u"FFFFCC"_s);
+    dipingi(f, interno(5), u"FF0000"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(ridisegni.aree.size(), 0);
+    f.setBGColor(u"FFFFCC"_s);
+    dipingi(f, interno(5), u"00FF00"_s);
+    QTRY_COMPARE(ridisegni.aree.size(), 1);
+    QVERIFY(f.rect().contains(ridisegni.aree.first()));
+    QVERIFY(ridisegni.aree.first().width() * ridisegni.aree.first().height() <
+            f.width() * f.height() / 4);
+    QCOMPARE(f.coloreClip(interno(5)), u"00FF00"_s);
+    f.setBGColor(u"CCFFFF"_s);
+    QTRY_COMPARE(ridisegni.aree.size(), 2);
+    QCOMPARE(ridisegni.aree.last(), f.rect());
 }
 
 void TestFilmatoLodrina::dipingereUnaClipCambiaSoloQuella()

@@ -1,0 +1,206 @@
+// Speed of the hourglass around a new exercise, the old guard beside the new
+// one in the same run:
+// - the old guard changed the program's pointer at every guard, nested ones
+//   too (QGuiApplication::setOverrideCursor / restoreOverrideCursor each
+//   time); the new one changes it once, at the outermost guard;
+// - each change of the program's pointer goes to every window the program
+//   still holds, hidden ones too: measured with the windows of 40 closed
+//   exercises still waiting for deletion (as a loop of processEvents() leaves
+//   them, never reaching the event loop that deletes them) and after they are
+//   deleted, as the program's event loop does;
+// - GeneraEsercizio of "Uguali - 1°", "Uguali - 2°" and "Uguale - diverso"
+//   (limit 2 ms) with the few windows the program really has, alone and
+//   with the repaint of the houses that follows it: the houses repainted
+//   whole (as the player did whenever a house was painted, its background
+//   set again) [reference] beside only the parts whose colour changed.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_clessidra
+
+#include "cartelle.h"
+#include "casuale.h"
+#include "clsresize.h"
+#include "cursoreattesa.h"
+#include "filmatolodrina.h"
+#include "formes2.h"
+#include "formes3.h"
+#include "formes8.h"
+#include "formmenu.h"
+#include "gestorefinestre.h"
+#include "lingua.h"
+#include "programma.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Misure {
+    std::vector<double> ms;
+    double Percentile(double p)
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * p))];
+    }
+    void Stampa(const char *nome)
+    {
+        std::printf("  %-52s median %.4f, 90th %.4f, 99th %.4f ms\n", nome, Percentile(0.5),
+                    Percentile(0.9), Percentile(0.99));
+    }
+};
+
+// The old guard: the program's pointer changed at every guard.
+class GuardiaVecchia final {
+    Q_DISABLE_COPY_MOVE(GuardiaVecchia)
+
+  public:
+    GuardiaVecchia() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~GuardiaVecchia() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+void Prepara(const QString &casa)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
+    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
+    Programma &p = Programma::Stato();
+    p.ImpostaUtente(u"_predefinito"_s);
+    p.ImpostazioniPredefinite();
+    p.CaricaTesti();
+    p.CaricaEtichette();
+    Casuale::Inizializza(42);
+    GestoreFinestre::Registra(u"FormMenu"_s, [] { return new FormMenu; });
+    GestoreFinestre::Registra(u"FormEs2"_s, [] { return new FormEs2; });
+    GestoreFinestre::Registra(u"FormEs8"_s, [] { return new FormEs8; });
+    GestoreFinestre::Registra(u"FormEs3"_s, [] { return new FormEs3; });
+}
+
+void Elabora(bool cancella)
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    if (cancella) // what the event loop does with closed windows
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+FormEsercizio *ApriDalMenu(int voce, const QString &finestra, bool cancella)
+{
+    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
+    menu->AvviaEsercizi(voce);
+    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
+    Elabora(cancella);
+    return f;
+}
+
+int FinestreNative()
+{
+    int n = 0;
+    for (QWindow *w : QGuiApplication::allWindows())
+        n += w->handle() != nullptr;
+    return n;
+}
+
+// Each function timed in turns, so that none gets the quieter moments.
+void InTurni(const std::vector<std::function<void()>> &prove, std::vector<Misure> &misure,
+             int volte)
+{
+    for (int i = 0; i < volte; ++i) {
+        for (std::size_t k = 0; k < prove.size(); ++k) {
+            QElapsedTimer t;
+            t.start();
+            prove[k]();
+            misure[k].ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    }
+}
+
+void Clessidre(const char *titolo)
+{
+    std::printf("%s, %d native windows:\n", titolo, FinestreNative());
+    std::vector<Misure> m(4);
+    InTurni({[] { const GuardiaVecchia g; }, [] { const CursoreAttesa g; },
+             [] {
+                 const GuardiaVecchia g;
+                 const GuardiaVecchia annidata;
+             },
+             [] {
+                 const CursoreAttesa g;
+                 const CursoreAttesa annidata;
+             }},
+            m, 400);
+    m[0].Stampa("old guard [reference]:");
+    m[1].Stampa("new guard:");
+    m[2].Stampa("old guard, nested once [reference]:");
+    m[3].Stampa("new guard, nested once:");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    QTemporaryDir casa;
+    Prepara(casa.path());
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+
+    // Closed windows left waiting for deletion, as a benchmark loop without
+    // the event loop leaves them.
+    for (int i = 0; i < 20; ++i) {
+        for (const auto &[voce, nome] : {std::pair{2, u"FormEs8"_s}, std::pair{3, u"FormEs3"_s}})
+            ApriDalMenu(voce, nome, false)->mnuEsci_Click();
+    }
+    Elabora(false);
+    ApriDalMenu(2, u"FormEs8"_s, false);
+    Clessidre("closed windows not yet deleted");
+    Elabora(true);
+    Clessidre("closed windows deleted (as in the program)");
+    qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(u"FormEs8"_s))->mnuEsci_Click();
+    Elabora(true);
+
+    Impostazioni &imp = Programma::Stato().Imp;
+    for (qint16 modo : {Impostazioni::ModoMouse, Impostazioni::ModoScansioneManuale}) {
+        imp.ModoScansione = modo;
+        std::printf("GeneraEsercizio over every level (%s, limit 2 ms):\n",
+                    modo == Impostazioni::ModoMouse ? "mouse" : "manual scanning");
+        for (const auto &[voce, nome] :
+             {std::pair{2, u"FormEs8"_s}, std::pair{3, u"FormEs3"_s}, std::pair{1, u"FormEs2"_s}}) {
+            FormEsercizio *f = ApriDalMenu(voce, nome, true);
+            std::vector<Misure> m(3);
+            const auto ridisegna = [f](bool tutta) {
+                f->GeneraEsercizio();
+                if (tutta) { // the old player repainted every house whole
+                    for (FilmatoLodrina *c : f->findChildren<FilmatoLodrina *>())
+                        c->update();
+                }
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            };
+            for (int livello = 1; livello <= f->Scheda().LivelloMassimo; ++livello) {
+                f->mnuLiv_Click(livello);
+                InTurni({[f] { f->GeneraEsercizio(); }, [&] { ridisegna(true); },
+                         [&] { ridisegna(false); }},
+                        m, 100);
+            }
+            const QString n = u" (%1 native windows)"_s.arg(FinestreNative());
+            m[0].Stampa((nome + n).toUtf8().constData());
+            m[1].Stampa((nome + u", repainted, whole houses [reference]"_s).toUtf8().constData());
+            m[2].Stampa((nome + u", repainted, changed parts"_s).toUtf8().constData());
+            f->mnuEsci_Click();
+            Elabora(true);
+        }
+    }
+    GestoreFinestre::ScaricaTutte();
+    Elabora(true);
+    clsResize::Rilascia();
+    return 0;
+}
