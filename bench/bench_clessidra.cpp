@@ -26,6 +26,7 @@
 #include "formmenu.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
+#include "misure.h"
 #include "programma.h"
 
 #include <QApplication>
@@ -44,13 +45,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Misure {
-    std::vector<double> ms;
-    double Percentile(double p)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * p))];
-    }
+struct Misure : banco::Serie {
     void Stampa(const char *nome)
     {
         std::printf("  %-52s median %.4f, 90th %.4f, 99th %.4f ms\n", nome, Percentile(0.5),
@@ -69,37 +64,17 @@ class GuardiaVecchia final {
 
 void Prepara(const QString &casa)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
-    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
-    Programma &p = Programma::Stato();
-    p.ImpostaUtente(u"_predefinito"_s);
-    p.ImpostazioniPredefinite();
-    p.CaricaTesti();
-    p.CaricaEtichette();
-    Casuale::Inizializza(42);
+    banco::PreparaProgramma(casa);
     GestoreFinestre::Registra(u"FormMenu"_s, [] { return new FormMenu; });
     GestoreFinestre::Registra(u"FormEs2"_s, [] { return new FormEs2; });
     GestoreFinestre::Registra(u"FormEs8"_s, [] { return new FormEs8; });
     GestoreFinestre::Registra(u"FormEs3"_s, [] { return new FormEs3; });
 }
 
-void Elabora(bool cancella)
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    if (cancella) // what the event loop does with closed windows
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-FormEsercizio *ApriDalMenu(int voce, const QString &finestra, bool cancella)
-{
-    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
-    menu->AvviaEsercizi(voce);
-    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
-    Elabora(cancella);
-    return f;
-}
+// cancella false leaves the closed windows waiting for deletion, as a loop of
+// processEvents() alone does; true deletes them as the event loop does.
+using banco::ApriDalMenu;
+using banco::Elabora;
 
 int FinestreNative()
 {
@@ -148,7 +123,7 @@ void Clessidre(const char *titolo)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    banco::Silenzio();
     QTemporaryDir casa;
     Prepara(casa.path());
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));

@@ -15,6 +15,7 @@
 #include "formes4.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
+#include "misure.h"
 #include "partilodrina.h"
 #include "programma.h"
 
@@ -43,11 +44,7 @@ struct Misure {
     std::vector<double> ms;
     std::vector<double> cpu;
 
-    static double Percentile(std::vector<double> &v, double p)
-    {
-        std::sort(v.begin(), v.end());
-        return v[std::min(v.size() - 1, std::size_t(double(v.size()) * p))];
-    }
+    static double Percentile(std::vector<double> &v, double p) { return banco::Percentile(v, p); }
     void Stampa(const char *cosa, double limite)
     {
         std::printf("  %-56s wall median %.3f ms, 10%%-90%% %.3f-%.3f, 99th %.3f, max %.3f; "
@@ -84,15 +81,7 @@ void Dipingi(QWidget *w)
 
 void Prepara(const QString &casa)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
-    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
-    Programma &p = Programma::Stato();
-    p.ImpostaUtente(u"_predefinito"_s);
-    p.ImpostazioniPredefinite();
-    p.CaricaTesti();
-    p.CaricaEtichette();
-    Casuale::Inizializza(42);
+    banco::PreparaProgramma(casa);
     GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
     GestoreFinestre::Registra(u"FormEs4"_s, [] { return new FormEs4; });
 }
@@ -101,8 +90,7 @@ template <class F> F *Apri(const QString &nome)
 {
     Programma::Stato().Ris.AvviaEsercizio(nome);
     auto *f = qobject_cast<F *>(GestoreFinestre::Mostra(nome));
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    banco::Elabora();
     Dipingi(f);
     return f;
 }
@@ -166,8 +154,7 @@ void ClicSullaParte(int giri)
     riferimento.Stampa("reference: the clip painted straight into the movie", 0);
     if (sbagli)
         std::printf("  ! %d clicks did not repaint their part\n", sbagli);
-    f->mnuEsci_Click();
-    QCoreApplication::processEvents();
+    banco::Chiudi(f);
 }
 
 // New exercises at every level, each drawn and painted; the reference is
@@ -210,8 +197,7 @@ void NuovoEsercizio(int giri)
     testo.Stampa("  the sentences box repainted alone", 0);
     std::printf("  (house %dx%d pixels, sentences box %dx%d)\n", f->ShockwaveFlash1()->width(),
                 f->ShockwaveFlash1()->height(), f->Text1()->width(), f->Text1()->height());
-    f->mnuEsci_Click();
-    QCoreApplication::processEvents();
+    banco::Chiudi(f);
     auto *g = Apri<FormEs1>(u"FormEs1"_s);
     Misure riferimento;
     for (int i = 0; i < giri * 6; ++i) {
@@ -220,8 +206,7 @@ void NuovoEsercizio(int giri)
             Dipingi(g);
         });
     }
-    g->mnuEsci_Click();
-    QCoreApplication::processEvents();
+    banco::Chiudi(g);
     colora.Stampa("new exercise drawn and painted", 2);
     genera.Stampa("  of which GeneraEsercizio", 0);
     pittura.Stampa("  of which the paint", 0);
@@ -234,14 +219,10 @@ void NuovoEsercizio(int giri)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    banco::Silenzio();
     QTemporaryDir casa;
     Prepara(casa.path());
-    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
-    std::printf("screen %dx%d (%s)\n", schermo.width(), schermo.height(),
-                qPrintable(QGuiApplication::platformName()));
-    if (schermo != QSize(1920, 1080))
-        std::printf("  ! not 1920x1080: run it under xvfb-run -s \"-screen 0 1920x1080x24\"\n");
+    banco::StampaSchermo();
     ClicSullaParte(600);
     NuovoEsercizio(100);
     GestoreFinestre::ScaricaTutte();

@@ -13,6 +13,7 @@
 #include "formmenu.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
+#include "misure.h"
 #include "programma.h"
 
 #include <QApplication>
@@ -35,79 +36,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Misure {
-    std::vector<double> ms;
-    void Aggiungi(double v) { ms.push_back(v); }
-    double Mediana()
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms[ms.size() / 2];
-    }
-    double Massimo() const { return *std::max_element(ms.begin(), ms.end()); }
-    double Percentile(double p)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * p))];
-    }
-};
+using Misure = banco::Serie;
+using banco::TempoCpu;
 
 void Prepara(const QString &casa)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
-    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
-    Programma &p = Programma::Stato();
-    p.ImpostaUtente(u"_predefinito"_s);
-    p.ImpostazioniPredefinite();
-    p.CaricaTesti();
-    p.CaricaEtichette();
-    Casuale::Inizializza(42);
+    banco::PreparaProgramma(casa);
     GestoreFinestre::Registra(u"FormMenu"_s, [] { return new FormMenu; });
     GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
     GestoreFinestre::Registra(u"FormEs2"_s, [] { return new FormEs2; });
-}
-
-// CPU time of the program (user and system) in milliseconds, and its page faults.
-long PageFault()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_minflt + r.ru_majflt;
-}
-
-double TempoCpu()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3) +
-           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 // The menu on screen, then the time from choosing entry voce to the exercise
 // window drawn with its sentence (wall clock; *cpu gets the CPU time).
 double Apertura(int voce, const QString &finestra, double *cpu = nullptr, long *fault = nullptr)
 {
-    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    const double cpu0 = TempoCpu();
-    const long fault0 = PageFault();
-    QElapsedTimer t;
-    t.start();
-    menu->AvviaEsercizi(voce);
-    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
-    f->repaint(); // drawn now, houses and sentence included
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (cpu)
-        *cpu = TempoCpu() - cpu0;
-    if (fault)
-        *fault = PageFault() - fault0;
-    if (!f->isVisible() || f->Label1()->text().isEmpty())
+    const banco::Apertura a = banco::MisuraApertura(voce, finestra, cpu, fault);
+    if (!a.finestra->isVisible() || a.finestra->Label1()->text().isEmpty())
         std::printf("  ! the window is not shown with its sentence\n");
-    f->mnuEsci_Click();
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    return ms;
+    banco::Chiudi(a.finestra);
+    return a.ms;
 }
 
 // What the machine charges for the frame buffer of any new full-screen
@@ -132,10 +80,7 @@ double NuovoFrameBuffer()
 
 void Genera(const QString &finestra, int voce)
 {
-    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
-    menu->AvviaEsercizi(voce);
-    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
-    QCoreApplication::processEvents();
+    FormEsercizio *f = banco::ApriDalMenu(voce, finestra);
     Misure m;
     for (int livello = 1; livello <= f->Scheda().LivelloMassimo; ++livello) {
         f->mnuLiv_Click(livello);
@@ -153,8 +98,7 @@ void Genera(const QString &finestra, int voce)
                 "max %.4f ms over %zu calls (limit 1 ms)\n",
                 qPrintable(finestra), somma / double(m.ms.size()), m.Mediana(), m.Percentile(0.99),
                 m.Massimo(), m.ms.size());
-    f->mnuEsci_Click();
-    QCoreApplication::processEvents();
+    banco::Chiudi(f);
 }
 
 } // namespace
@@ -162,14 +106,10 @@ void Genera(const QString &finestra, int voce)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    banco::Silenzio();
     QTemporaryDir casa;
     Prepara(casa.path());
-    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
-    std::printf("screen %dx%d (%s)\n", schermo.width(), schermo.height(),
-                qPrintable(QGuiApplication::platformName()));
-    if (schermo != QSize(1920, 1080))
-        std::printf("  ! not 1920x1080: run it under xvfb-run -s \"-screen 0 1920x1080x24\"\n");
+    banco::StampaSchermo();
 
     const struct {
         int voce;

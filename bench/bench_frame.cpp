@@ -21,6 +21,7 @@
 #include "formesercizio.h"
 #include "gestorefinestre.h"
 #include "messaggi.h"
+#include "misure.h"
 #include "programma.h"
 #include "riquadro.h"
 
@@ -42,21 +43,14 @@ namespace {
 constexpr double LimitePasso = 2.0;
 constexpr double LimiteTempo = 15.0;
 
-struct Misure {
-    std::vector<double> v;
-    double Percentile(double p)
-    {
-        std::sort(v.begin(), v.end());
-        return v[std::min(v.size() - 1, std::size_t(double(v.size()) * p))];
-    }
+struct Misure : banco::Serie {
     double Media() const
     {
         double s = 0;
-        for (double x : v)
+        for (double x : ms)
             s += x;
-        return s / double(v.size());
+        return s / double(ms.size());
     }
-    double Massimo() const { return *std::max_element(v.begin(), v.end()); }
     void Stampa(const char *nome)
     {
         std::printf("  %-44s median %.3f ms, mean %.3f ms, 99%% %.3f ms, worst %.3f ms\n", nome,
@@ -180,7 +174,7 @@ int PassiGriglia(Griglia *g, bool riferimento, int passi, Misure &m, ContaPittur
         t.start();
         g->Passo();
         Ridisegna();
-        m.v.push_back(t.nsecsElapsed() / 1e6);
+        m.ms.push_back(t.nsecsElapsed() / 1e6);
     }
     return conta.n;
 }
@@ -195,7 +189,7 @@ Misure ParteDelTelaio(Griglia *g, int volte)
     for (int i = 0; i < volte; ++i) {
         t.start();
         g->GeneraEsercizio();
-        m.v.push_back(t.nsecsElapsed() / 1e6);
+        m.ms.push_back(t.nsecsElapsed() / 1e6);
     }
     g->generaVuoto = false;
     return m;
@@ -217,9 +211,10 @@ void PassiVeroFalso(int passi, Misure &m)
         t.start();
         QTest::keyClick(f->PictureScansioneManuale(), Qt::Key_Space);
         Ridisegna();
-        m.v.push_back(t.nsecsElapsed() / 1e6);
+        m.ms.push_back(t.nsecsElapsed() / 1e6);
     }
     GestoreFinestre::Scarica(f);
+    banco::Elabora();
 }
 
 // Automatic scanning at 250 ms: the distance of each step from its due time.
@@ -232,8 +227,8 @@ Misure Tempi(Griglia *g, int passi)
     QElapsedTimer orologio;
     const auto c = QObject::connect(timer, &QTimer::timeout, g, [&] {
         const double adesso = orologio.nsecsElapsed() / 1e6;
-        ritardi.v.push_back(std::abs(adesso - double(ritardi.v.size() + 1) * 250));
-        if (int(ritardi.v.size()) == passi)
+        ritardi.ms.push_back(std::abs(adesso - double(ritardi.ms.size() + 1) * 250));
+        if (int(ritardi.ms.size()) == passi)
             QCoreApplication::exit();
     });
     timer->start();
@@ -252,13 +247,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
     QTemporaryDir dati;
-    Cartelle::impostaRadici(dati.path(), QStringLiteral(VELMORANDI_DATA_DIR));
-    Messaggi::ImpostaRisponditore(
-        [](const Messaggi::Richiesta &, QString *) { return QMessageBox::Ok; });
-    Avvio::PreparaCartelle();
-    Avvio::CaricaUtentePredefinito();
-    Avvio::CaricaTesti();
-    Avvio::RegistraFinestre();
+    banco::PreparaAvvio(dati.path());
     GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
     GestoreFinestre::Registra(u"FormEs6"_s, [] { return new Griglia; });
     Impostazioni &imp = Programma::Stato().Imp;

@@ -17,6 +17,7 @@
 #include "formmenu.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
+#include "misure.h"
 #include "programma.h"
 
 #include <QApplication>
@@ -89,20 +90,7 @@ AppMisurata *app()
     return static_cast<AppMisurata *>(QCoreApplication::instance());
 }
 
-struct Misure {
-    std::vector<double> ms;
-    void Aggiungi(double v) { ms.push_back(v); }
-    double Mediana()
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms[ms.size() / 2];
-    }
-    double Percentile(double p)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * p))];
-    }
-    double Massimo() const { return *std::max_element(ms.begin(), ms.end()); }
+struct Misure : banco::Serie {
     QByteArray Testo()
     {
         return QByteArray::number(Mediana(), 'f', 3) + " ms median, " +
@@ -120,50 +108,28 @@ const Esercizio esercizi[] = {{0, u"FormEs1"_s}, {6, u"FormEs6"_s}, {7, u"FormEs
 
 void Prepara(const QString &casa)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
-    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
-    Programma &p = Programma::Stato();
-    p.ImpostaUtente(u"_predefinito"_s);
-    p.ImpostazioniPredefinite();
-    p.CaricaTesti();
-    p.CaricaEtichette();
-    Casuale::Inizializza(42);
+    banco::PreparaProgramma(casa);
     GestoreFinestre::Registra(u"FormMenu"_s, [] { return new FormMenu; });
     GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
     GestoreFinestre::Registra(u"FormEs6"_s, [] { return new FormEs6; });
     GestoreFinestre::Registra(u"FormEs7"_s, [] { return new FormEs7; });
 }
 
-void Sfoga()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
+using banco::Elabora;
 
 FormEsercizio *Apri(const Esercizio &e)
 {
-    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
-    menu->AvviaEsercizi(e.voce);
-    return qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(e.finestra));
+    return banco::ScegliVoce(banco::Menu(), e.voce, e.finestra);
 }
 
 // From the menu entry chosen to the window shown and drawn.
 double Apertura(const Esercizio &e)
 {
-    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
-    Sfoga();
-    QElapsedTimer t;
-    t.start();
-    menu->AvviaEsercizi(e.voce);
-    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(e.finestra));
-    f->repaint();
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (!f->isVisible())
+    const banco::Apertura a = banco::MisuraApertura(e.voce, e.finestra);
+    if (!a.finestra->isVisible())
         std::printf("  ! %s is not shown\n", qPrintable(e.finestra));
-    f->mnuEsci_Click();
-    Sfoga();
-    return ms;
+    banco::Chiudi(a.finestra);
+    return a.ms;
 }
 
 // As the new-exercise button leaves a solved grid: the blank movie in every
@@ -188,9 +154,9 @@ void Genera(const Esercizio &e, bool dopoSoluzione, Misure &tutto, Misure &senza
 {
     FormEsercizio *f = Apri(e);
     f->mnuLiv_Click(f->Scheda().LivelloMassimo);
-    Sfoga();
+    Elabora();
     for (int i = 0; i < 300; ++i) {
-        Sfoga();
+        Elabora();
         if (dopoSoluzione)
             ComeDopoLaSoluzione(f);
         const qint64 eventi0 = app()->nsEventi;
@@ -203,8 +169,7 @@ void Genera(const Esercizio &e, bool dopoSoluzione, Misure &tutto, Misure &senza
     }
     if (auto *g = qobject_cast<FormGriglia *>(f); g && g->NumeroLodrine() != 12)
         std::printf("  ! %s is not at twelve houses\n", qPrintable(e.finestra));
-    f->mnuEsci_Click();
-    Sfoga();
+    banco::Chiudi(f);
 }
 
 // The whole window repainted at the highest level: as it stands, or just
@@ -213,11 +178,11 @@ void Ridisegno(const Esercizio &e, bool nuovo, Misure &m)
 {
     FormEsercizio *f = Apri(e);
     f->mnuLiv_Click(f->Scheda().LivelloMassimo);
-    Sfoga();
+    Elabora();
     for (int i = 0; i < 100; ++i) {
         if (nuovo) {
             f->GeneraEsercizio();
-            Sfoga();
+            Elabora();
             f->GeneraEsercizio(); // its waiting repaint not yet delivered
         }
         QElapsedTimer t;
@@ -225,8 +190,7 @@ void Ridisegno(const Esercizio &e, bool nuovo, Misure &m)
         f->repaint();
         m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
     }
-    f->mnuEsci_Click();
-    Sfoga();
+    banco::Chiudi(f);
 }
 
 } // namespace
@@ -234,14 +198,10 @@ void Ridisegno(const Esercizio &e, bool nuovo, Misure &m)
 int main(int argc, char **argv)
 {
     AppMisurata applicazione(argc, argv);
-    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    banco::Silenzio();
     QTemporaryDir casa;
     Prepara(casa.path());
-    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
-    std::printf("screen %dx%d (%s)\n", schermo.width(), schermo.height(),
-                qPrintable(QGuiApplication::platformName()));
-    if (schermo != QSize(1920, 1080))
-        std::printf("  ! not 1920x1080: run it under xvfb-run -s \"-screen 0 1920x1080x24\"\n");
+    banco::StampaSchermo();
 
     for (const Esercizio &e : esercizi)
         Apertura(e); // first opening: files read, fonts loaded

@@ -9,15 +9,12 @@
 // Meant for a 1920 x 1080 screen:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_insiemi
 
-#include "cartelle.h"
-#include "casuale.h"
 #include "clsresize.h"
 #include "formes1.h"
 #include "formes5.h"
 #include "formmenu.h"
 #include "gestorefinestre.h"
-#include "lingua.h"
-#include "programma.h"
+#include "misure.h"
 #include "pulsanteesercizio.h"
 
 #include <QApplication>
@@ -29,8 +26,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -39,20 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Misure {
-    std::vector<double> ms;
-    void Aggiungi(double v) { ms.push_back(v); }
-    double Mediana()
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms[ms.size() / 2];
-    }
-    double Percentile(double p)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * p))];
-    }
-    double Massimo() const { return *std::max_element(ms.begin(), ms.end()); }
+struct Misure : banco::Serie {
     void Stampa(const char *cosa, double limite)
     {
         std::printf(
@@ -61,67 +43,28 @@ struct Misure {
     }
 };
 
-double Ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// CPU time of the program (user and system), in milliseconds: what the
-// opening costs whatever else the machine is doing.
-double TempoCpu()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3) +
-           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
-}
+using banco::Ms;
+using banco::TempoCpu;
 
 void Prepara(const QString &casa)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
-    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
-    Programma &p = Programma::Stato();
-    p.ImpostaUtente(u"_predefinito"_s);
-    p.ImpostazioniPredefinite();
-    p.CaricaTesti();
-    p.CaricaEtichette();
-    Casuale::Inizializza(42);
+    banco::PreparaProgramma(casa);
     GestoreFinestre::Registra(u"FormMenu"_s, [] { return new FormMenu; });
     GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
     GestoreFinestre::Registra(u"FormEs5"_s, [] { return new FormEs5; });
 }
 
-void Attendi()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 // From choosing entry voce in the menu to the window drawn.
 FormEsercizio *Apri(int voce, const QString &finestra, double *ms, double *cpu = nullptr)
 {
-    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
-    Attendi();
-    const double cpu0 = TempoCpu();
-    QElapsedTimer t;
-    t.start();
-    menu->AvviaEsercizi(voce);
-    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
-    f->repaint();
-    *ms = Ms(t);
-    if (cpu)
-        *cpu = TempoCpu() - cpu0;
-    if (!f->isVisible() || f->Label1()->text().isEmpty())
+    const banco::Apertura a = banco::MisuraApertura(voce, finestra, cpu);
+    *ms = a.ms;
+    if (!a.finestra->isVisible() || a.finestra->Label1()->text().isEmpty())
         std::printf("  ! %s is not shown with its text\n", qPrintable(finestra));
-    return f;
+    return a.finestra;
 }
 
-void Chiudi(FormEsercizio *f)
-{
-    f->mnuEsci_Click();
-    Attendi();
-}
+using banco::Chiudi;
 
 // The right answer, clicked, then the window drawn; a finished exercise is
 // started again first, outside the measure.
@@ -191,14 +134,10 @@ void Misura(int voce, const QString &finestra)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    banco::Silenzio();
     QTemporaryDir casa;
     Prepara(casa.path());
-    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
-    std::printf("screen %dx%d (%s)\n", schermo.width(), schermo.height(),
-                qPrintable(QGuiApplication::platformName()));
-    if (schermo != QSize(1920, 1080))
-        std::printf("  ! not 1920x1080: run it under xvfb-run -s \"-screen 0 1920x1080x24\"\n");
+    banco::StampaSchermo();
     Misura(0, u"FormEs1"_s); // the reference: one house player
     Misura(5, u"FormEs5"_s);
     GestoreFinestre::ScaricaTutte();

@@ -11,6 +11,7 @@
 #include "formmenu.h"
 #include "gestorefinestre.h"
 #include "messaggi.h"
+#include "misure.h"
 #include "programma.h"
 
 #include <QApplication>
@@ -37,13 +38,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
     QTemporaryDir dati;
-    Cartelle::impostaRadici(dati.path(), QStringLiteral(VELMORANDI_DATA_DIR));
-    Messaggi::ImpostaRisponditore(
-        [](const Messaggi::Richiesta &, QString *) { return QMessageBox::Ok; });
-    Avvio::PreparaCartelle();
-    Avvio::CaricaUtentePredefinito();
-    Avvio::CaricaTesti();
-    Avvio::RegistraFinestre();
+    banco::PreparaAvvio(dati.path());
     Impostazioni &imp = Programma::Stato().Imp;
     imp.ModoScansione = Impostazioni::ModoScansioneAutomatica;
     imp.VelocitaScansione = 1;

@@ -18,6 +18,7 @@
 #include "gestorefinestre.h"
 #include "lingua.h"
 #include "messaggi.h"
+#include "misure.h"
 #include "motorestampa.h"
 #include "programma.h"
 #include "stampante.h"
@@ -45,9 +46,9 @@ constexpr int Ripetizioni = 30;
 void riporta(const char *cosa, const std::vector<double> &tempi, double limite)
 {
     std::vector<double> o = tempi;
-    std::sort(o.begin(), o.end());
     std::printf("%-52s median %6.2f  p90 %6.2f  min %6.2f  max %6.2f ms (first %6.2f)", cosa,
-                o[o.size() / 2], o[o.size() * 9 / 10], o.front(), o.back(), tempi.front());
+                banco::Percentile(o, 0.5), banco::Percentile(o, 0.9), banco::Percentile(o, 0),
+                banco::Percentile(o, 1), tempi.front());
     if (limite > 0)
         std::printf("   (limit %.0f ms)", limite);
     std::printf("\n");
@@ -60,7 +61,7 @@ std::vector<double> misura(const std::function<void()> &passo)
         QElapsedTimer t;
         t.start();
         passo();
-        tempi.push_back(double(t.nsecsElapsed()) / 1e6);
+        tempi.push_back(banco::Ms(t));
     }
     return tempi;
 }
@@ -84,7 +85,7 @@ double ApriDialogo(Finestra *finestra)
     t.start();
     frmStampa::StampaFPB(finestra, 10, 10, 100, 100, 2, QString());
     attesa.stop();
-    QCoreApplication::processEvents();
+    banco::Elabora(); // the closed dialog deleted
     return tempo;
 }
 
@@ -94,15 +95,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir casa;
-    QStandardPaths::setTestModeEnabled(true);
-    Cartelle::impostaRadici(casa.path(), QStringLiteral(VELMORANDI_DATA_DIR));
-    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
+    banco::PreparaProgramma(casa.path());
     Programma &stato = Programma::Stato();
-    stato.ImpostaUtente(u"_predefinito"_s);
-    stato.ImpostazioniPredefinite();
-    stato.CaricaTesti();
-    stato.CaricaEtichette();
-    Casuale::Inizializza(42);
     Messaggi::ImpostaRisponditore([](const Messaggi::Richiesta &r, QString *) {
         std::fprintf(stderr, "message: %s\n", qPrintable(r.testo));
         return QMessageBox::Ok;

@@ -20,6 +20,7 @@
 #include "formmenu.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
+#include "misure.h"
 #include "pitturalodrina.h"
 #include "programma.h"
 
@@ -41,84 +42,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Misure {
-    std::vector<double> ms;
-    void Aggiungi(double v) { ms.push_back(v); }
-    double Percentile(double p)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * p))];
-    }
-    double Mediana() { return Percentile(0.5); }
-    double Minimo() { return Percentile(0); }
-    double Massimo() { return Percentile(1); }
-};
-
-// CPU time of the program (user and system) in milliseconds: on a busy
-// machine it says what the work itself costs, the wall clock what the pupil waits.
-double TempoCpu()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
-           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
-}
+using Misure = banco::Serie;
+using banco::ApriDalMenu;
+using banco::Elabora;
 
 void Prepara(const QString &casa)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
-    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
-    Programma &p = Programma::Stato();
-    p.ImpostaUtente(u"_predefinito"_s);
-    p.ImpostazioniPredefinite();
-    p.CaricaTesti();
-    p.CaricaEtichette();
-    Casuale::Inizializza(42);
+    banco::PreparaProgramma(casa);
     GestoreFinestre::Registra(u"FormMenu"_s, [] { return new FormMenu; });
     GestoreFinestre::Registra(u"FormEs2"_s, [] { return new FormEs2; });
     GestoreFinestre::Registra(u"FormEs8"_s, [] { return new FormEs8; });
     GestoreFinestre::Registra(u"FormEs3"_s, [] { return new FormEs3; });
 }
 
-// Closed windows are deleted as the program's event loop deletes them: left
-// waiting, every hidden window would still take each change of the pointer.
-void Elabora()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // The menu on screen, then the time from choosing entry voce to the window
 // drawn with its first exercise.
 double Apertura(int voce, const QString &finestra, double *cpu = nullptr)
 {
-    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
-    Elabora();
-    const double cpu0 = TempoCpu();
-    QElapsedTimer t;
-    t.start();
-    menu->AvviaEsercizi(voce);
-    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
-    f->repaint();
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (cpu)
-        *cpu = TempoCpu() - cpu0;
-    if (!f->isVisible())
+    const banco::Apertura a = banco::MisuraApertura(voce, finestra, cpu);
+    if (!a.finestra->isVisible())
         std::printf("  ! the window is not shown\n");
-    f->mnuEsci_Click();
-    Elabora();
-    return ms;
-}
-
-FormEsercizio *ApriDalMenu(int voce, const QString &finestra)
-{
-    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
-    menu->AvviaEsercizi(voce);
-    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
-    Elabora();
-    return f;
+    banco::Chiudi(a.finestra);
+    return a.ms;
 }
 
 // GeneraEsercizio over every level, the window on screen; the new pair is
@@ -188,14 +133,10 @@ Misure Coppia()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    banco::Silenzio();
     QTemporaryDir casa;
     Prepara(casa.path());
-    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
-    std::printf("screen %dx%d (%s)\n", schermo.width(), schermo.height(),
-                qPrintable(QGuiApplication::platformName()));
-    if (schermo != QSize(1920, 1080))
-        std::printf("  ! not 1920x1080: run it under xvfb-run -s \"-screen 0 1920x1080x24\"\n");
+    banco::StampaSchermo();
 
     const struct {
         int voce;
