@@ -1,3 +1,4 @@
+#include "ambientecoppia.h"
 #include "ambienteesercizi.h"
 #include "barrastato.h"
 #include "casellatasti.h"
@@ -13,8 +14,8 @@ using ambiente::MostraCasa;
 
 namespace {
 
-constexpr int Prima = CoppiaLodrine::PrimaCasa;
-constexpr int Seconda = CoppiaLodrine::SecondaCasa;
+using coppia::Prima;
+using coppia::Seconda;
 constexpr int Pulsante = 9; // the scanning position of the new-exercise button
 
 Risultati &Ris()
@@ -27,21 +28,8 @@ QColor Evidenziato()
     return ColoreVB::InQColor(Programma::Stato().Imp.ColoreEvidenziato);
 }
 
-QList<int> Diverse(const FormEs3 *f, bool diverse = true)
-{
-    QList<int> parti;
-    for (int p = 1; p <= 8; ++p) {
-        if ((f->Coppia().ParteCambiata[p] == 1) == diverse)
-            parti << p;
-    }
-    return parti;
-}
-
-bool MostraLaCoppia(const FormEs3 *f)
-{
-    return MostraCasa(f->ShockwaveFlash1(), f->Coppia().Case[Prima]) &&
-           MostraCasa(f->ShockwaveFlash2(), f->Coppia().Case[Seconda]);
-}
+using coppia::Diverse;
+using coppia::MostraLaCoppia;
 
 FilmatoLodrina *Casa(const FormEs3 *f, int casa)
 {
@@ -109,61 +97,19 @@ QList<int> ContorniEvidenziati(const FormEs3 *f, int casa)
     return parti;
 }
 
-bool Automatica(int modo)
-{
-    return modo == Impostazioni::ModoScansioneAutomatica;
-}
-
-CasellaTasti *Tasti(const FormEs3 *f, int modo)
-{
-    return Automatica(modo) ? f->PictureScansioneAutomatica() : f->PictureScansioneManuale();
-}
+using coppia::Automatica;
+using coppia::Scegli;
+using coppia::Tasti;
 
 void Passo(FormEs3 *f, int modo)
 {
-    if (Automatica(modo)) {
-        const int prima = f->PosizioneScansione;
-        QTRY_VERIFY_WITH_TIMEOUT(f->PosizioneScansione != prima, 3000);
-    } else {
-        ambiente::Tasto(Tasti(f, modo),
-                        modo == Impostazioni::ModoTastiera ? Qt::Key_Down : Qt::Key_Space);
-    }
+    coppia::Passo(f, modo, Qt::Key_Down);
 }
 
 // Brings the scanning to the outline of a part.
 void VaiA(FormEs3 *f, int modo, int posizione)
 {
-    if (Automatica(modo)) {
-        // The switch is pressed as soon as the highlight arrives, and held.
-        bool arrivato = f->PosizioneScansione == posizione;
-        const auto passo = QObject::connect(f->Timer1(), &QTimer::timeout, f, [&] {
-            if (!arrivato && f->PosizioneScansione == posizione) {
-                arrivato = true;
-                QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
-            }
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(arrivato, 5000);
-        QObject::disconnect(passo);
-        QCOMPARE(f->PosizioneScansione, posizione);
-        return;
-    }
-    for (int i = 0; i < 9 && f->PosizioneScansione != posizione; ++i) {
-        Passo(f, modo);
-        QCOMPARE(ContorniEvidenziati(f, Seconda), QList<int>{f->PosizioneScansione});
-    }
-    QCOMPARE(f->PosizioneScansione, posizione);
-}
-
-void Scegli(FormEs3 *f, int modo)
-{
-    if (Automatica(modo)) {
-        if (f->Timer1()->isActive()) // not yet held
-            QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
-        QVERIFY(!f->Timer1()->isActive());
-        QTest::keyRelease(Tasti(f, modo), Qt::Key_Space);
-    } else {
-        ambiente::Tasto(Tasti(f, modo), Qt::Key_Return);
-    }
+    coppia::VaiA(f, modo, posizione, Qt::Key_Down, [f] { return ContorniEvidenziati(f, Seconda); });
 }
 
 } // namespace

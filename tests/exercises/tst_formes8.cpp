@@ -1,3 +1,4 @@
+#include "ambientecoppia.h"
 #include "ambienteesercizi.h"
 #include "barrastato.h"
 #include "casellatasti.h"
@@ -16,8 +17,8 @@ using ambiente::Riga;
 
 namespace {
 
-constexpr int Prima = CoppiaLodrine::PrimaCasa;
-constexpr int Seconda = CoppiaLodrine::SecondaCasa;
+using coppia::Prima;
+using coppia::Seconda;
 constexpr int Pulsante = 8; // the scanning position of the new-exercise button
 
 Risultati &Ris()
@@ -35,23 +36,8 @@ QColor Normale()
     return ColoreVB::InQColor(Programma::Stato().Imp.ColorePulsanti);
 }
 
-// The parts that differ and are still to be found, and those that do not.
-QList<int> Diverse(const FormEs8 *f, bool diverse = true)
-{
-    QList<int> parti;
-    for (int p = 1; p <= 8; ++p) {
-        if ((f->Coppia().ParteCambiata[p] == 1) == diverse)
-            parti << p;
-    }
-    return parti;
-}
-
-// Both movies show the pair as the window holds it.
-bool MostraLaCoppia(const FormEs8 *f)
-{
-    return MostraCasa(f->ShockwaveFlash1(), f->Coppia().Case[Prima]) &&
-           MostraCasa(f->ShockwaveFlash2(), f->Coppia().Case[Seconda]);
-}
+using coppia::Diverse;
+using coppia::MostraLaCoppia;
 
 void ClicImmagine(FormEs8 *f, int parte)
 {
@@ -59,64 +45,28 @@ void ClicImmagine(FormEs8 *f, int parte)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-bool Automatica(int modo)
-{
-    return modo == Impostazioni::ModoScansioneAutomatica;
-}
-
-CasellaTasti *Tasti(const FormEs8 *f, int modo)
-{
-    return Automatica(modo) ? f->PictureScansioneAutomatica() : f->PictureScansioneManuale();
-}
+using coppia::Automatica;
+using coppia::Tasti;
 
 // One step forward by the mode's own key, or by the timer.
 void Passo(FormEs8 *f, int modo)
 {
-    if (Automatica(modo)) {
-        const int prima = f->PosizioneScansione;
-        QTRY_VERIFY_WITH_TIMEOUT(f->PosizioneScansione != prima, 3000);
-    } else {
-        ambiente::Tasto(Tasti(f, modo),
-                        modo == Impostazioni::ModoTastiera ? Qt::Key_Right : Qt::Key_Space);
-    }
+    coppia::Passo(f, modo, Qt::Key_Right);
 }
 
 // Brings the scanning to a position (the picture of a part is part - 1).
 void VaiA(FormEs8 *f, int modo, int posizione)
 {
-    if (Automatica(modo)) {
-        // The switch is pressed as soon as the highlight arrives, and held.
-        bool arrivato = f->PosizioneScansione == posizione;
-        const auto passo = QObject::connect(f->Timer1(), &QTimer::timeout, f, [&] {
-            if (!arrivato && f->PosizioneScansione == posizione) {
-                arrivato = true;
-                QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
-            }
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(arrivato, 5000);
-        QObject::disconnect(passo);
-        QCOMPARE(f->PosizioneScansione, posizione);
-        return;
-    }
-    for (int i = 0; i < 9 && f->PosizioneScansione != posizione; ++i) {
-        Passo(f, modo);
-        QCOMPARE(f->RiquadriMostrati(), QList<int>{f->PosizioneScansione});
-    }
-    QCOMPARE(f->PosizioneScansione, posizione);
+    coppia::VaiA(f, modo, posizione, Qt::Key_Right, [f] { return f->RiquadriMostrati(); });
 }
 
-// Selects what the scanning stands on: Enter, or Space held and released.
+// Selects what the scanning stands on: Enter, or Space held and released; in
+// automatic scanning the timer goes on once the switch is released.
 void Scegli(FormEs8 *f, int modo)
 {
-    if (Automatica(modo)) {
-        if (f->Timer1()->isActive()) // not yet held
-            QTest::keyPress(Tasti(f, modo), Qt::Key_Space);
-        QVERIFY(!f->Timer1()->isActive());
-        QTest::keyRelease(Tasti(f, modo), Qt::Key_Space);
+    coppia::Scegli(f, modo);
+    if (Automatica(modo))
         QVERIFY(f->Timer1()->isActive());
-    } else {
-        ambiente::Tasto(Tasti(f, modo), Qt::Key_Return);
-    }
 }
 
 } // namespace
