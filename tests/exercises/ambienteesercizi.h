@@ -28,6 +28,10 @@
 #include "suoni.h"
 
 #include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -153,6 +157,37 @@ inline bool MostraCasa(const FilmatoLodrina *f, const Lodrina &l)
             return false;
     }
     return f->clipVisibile(u"fumo"_s) == (l[7] == 1) && f->clipVisibile(u"nuvole"_s) == (l[8] == 1);
+}
+
+// The keyboard-mode table of "Vero o falso" and "Insiemi": the keys pressed
+// from button 0 highlighted ("tasti") and the buttons highlighted after them
+// ("evidenziati").
+inline void TastieraSuDuePulsanti()
+{
+    QTest::addColumn<QList<int>>("tasti");
+    QTest::addColumn<QList<int>>("evidenziati");
+    QTest::newRow("sinistra da 0 salta l'avanti") << QList<int>{Qt::Key_Left} << QList<int>{1};
+    QTest::newRow("destra da 1 torna a 0")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right} << QList<int>{0};
+    QTest::newRow("giù come destra") << QList<int>{Qt::Key_Down} << QList<int>{1};
+    QTest::newRow("su come sinistra") << QList<int>{Qt::Key_Down, Qt::Key_Up} << QList<int>{0};
+    QTest::newRow("spazio non muove") << QList<int>{Qt::Key_Space} << QList<int>{0};
+}
+
+// The program's data copied into cartella, every file in its place, without
+// the house movie; false when a file cannot be copied or removed.
+inline bool DatiSenzaFilmato(const QString &cartella)
+{
+    const QString origine = QStringLiteral(VELMORANDI_DATA_DIR);
+    QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString destinazione = cartella + file.mid(origine.size());
+        QDir().mkpath(QFileInfo(destinazione).path());
+        if (!QFile::copy(file, destinazione))
+            return false;
+    }
+    return QFile::remove(cartella + u"/swf/Lodrine1.svg"_s);
 }
 
 } // namespace ambiente

@@ -551,14 +551,7 @@ void TestFormEs4::filmatoMancante_stessoGioco()
 
     QTemporaryDir copia;
     const QString origine = QStringLiteral(VELMORANDI_DATA_DIR);
-    QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString destinazione = copia.path() + file.mid(origine.size());
-        QDir().mkpath(QFileInfo(destinazione).path());
-        QVERIFY(QFile::copy(file, destinazione));
-    }
-    QVERIFY(QFile::remove(copia.path() + u"/swf/Lodrine1.svg"_s));
+    QVERIFY(ambiente::DatiSenzaFilmato(copia.path()));
     Cartelle::impostaRadici(ambiente::casa()->path(), copia.path());
     ambiente::Azzera();
     const QStringList senzaFilmato = Partita(&caricato);

@@ -287,14 +287,7 @@ void TestFormEs5::scansioneManuale_partitaEFine()
 
 void TestFormEs5::tastiera_data()
 {
-    QTest::addColumn<QList<int>>("tasti");
-    QTest::addColumn<QList<int>>("evidenziati");
-    QTest::newRow("sinistra da 0 salta l'avanti") << QList<int>{Qt::Key_Left} << QList<int>{1};
-    QTest::newRow("destra da 1 torna a 0")
-        << QList<int>{Qt::Key_Right, Qt::Key_Right} << QList<int>{0};
-    QTest::newRow("giù come destra") << QList<int>{Qt::Key_Down} << QList<int>{1};
-    QTest::newRow("su come sinistra") << QList<int>{Qt::Key_Down, Qt::Key_Up} << QList<int>{0};
-    QTest::newRow("spazio non muove") << QList<int>{Qt::Key_Space} << QList<int>{0};
+    ambiente::TastieraSuDuePulsanti();
 }
 
 void TestFormEs5::tastiera()
