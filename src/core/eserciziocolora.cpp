@@ -239,21 +239,30 @@ EsercizioColora::Esito EsercizioColora::Verifica()
 EsercizioColora::Esito EsercizioColora::VerificaFrase()
 {
     Esito esito;
-    const int p = ParteCorrente;
-    if (!PartiLodrina::Colorata(p) || ColoreDato[std::size_t(p)] == 0)
+    if (!GiudicaParte(ParteCorrente, esito))
         return esito;
+    PresentaFrasi();
+    esito.Finito = Finito;
+    return esito;
+}
+
+// Part p judged alone: nothing for a part without colour, one error for a
+// wrong colour, one right answer for the right one (its colour then spent).
+// True when the colour was right.
+bool EsercizioColora::GiudicaParte(int p, Esito &esito)
+{
+    if (!PartiLodrina::Colorata(p) || ColoreDato[std::size_t(p)] == 0)
+        return false;
     if (!Giusta(p)) {
         esito.Errori = 1;
         esito.suono = Suono::No;
-        return esito;
+        return false;
     }
     esito.Esatte = 1;
     esito.suono = Suono::Si;
     ColoriValidi[std::size_t(p)][0] = false;
     ++FrasiFatte;
-    PresentaFrasi();
-    esito.Finito = Finito;
-    return esito;
+    return true;
 }
 
 // Levels 4 to 6: the whole house, part by part; a grey part ends the check
@@ -309,18 +318,8 @@ EsercizioColora::Esito EsercizioColora::Seleziona()
         esito.NuovoEsercizio = true;
         return esito;
     }
-    const int p = ParteCorrente;
-    if (!PartiLodrina::Colorata(p) || ColoreDato[std::size_t(p)] == 0)
+    if (!GiudicaParte(ParteCorrente, esito))
         return esito;
-    if (!Giusta(p)) {
-        esito.Errori = 1;
-        esito.suono = Suono::No;
-        return esito;
-    }
-    esito.Esatte = 1;
-    esito.suono = Suono::Si;
-    ColoriValidi[std::size_t(p)][0] = false;
-    ++FrasiFatte;
     DeColoraContorno();
     if (Livello >= 4)
         PresentaUnaPerVolta();

@@ -97,6 +97,7 @@ class EsercizioColora final {
     void ScriviFrasi(int tipo);
     bool Presentata(int parte) const;
     Esito VerificaFrase();
+    bool GiudicaParte(int p, Esito &esito);
     Esito VerificaCasa();
     void Conclude();
 
