@@ -33,6 +33,23 @@ inline bool MostraLaCoppia(const FormCoppiaLodrine *f)
            ambiente::MostraCasa(f->ShockwaveFlash2(), f->Coppia().Case[Seconda]);
 }
 
+// Every scanning mode ("modo") at every level ("livello").
+inline void ModiELivelli()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("livello");
+    const struct {
+        const char *nome;
+        int modo;
+    } modi[] = {{"manuale", Impostazioni::ModoScansioneManuale},
+                {"tastiera", Impostazioni::ModoTastiera},
+                {"automatica", Impostazioni::ModoScansioneAutomatica}};
+    for (const auto &m : modi) {
+        for (int livello = 1; livello <= 4; ++livello)
+            QTest::addRow("%s, livello %d", m.nome, livello) << m.modo << livello;
+    }
+}
+
 inline bool Automatica(int modo)
 {
     return modo == Impostazioni::ModoScansioneAutomatica;

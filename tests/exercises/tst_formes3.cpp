@@ -273,18 +273,7 @@ void TestFormEs3::mouse_ogniLivello()
 
 void TestFormEs3::scansione_data()
 {
-    QTest::addColumn<int>("modo");
-    QTest::addColumn<int>("livello");
-    const struct {
-        const char *nome;
-        int modo;
-    } modi[] = {{"manuale", Impostazioni::ModoScansioneManuale},
-                {"tastiera", Impostazioni::ModoTastiera},
-                {"automatica", Impostazioni::ModoScansioneAutomatica}};
-    for (const auto &m : modi) {
-        for (int livello = 1; livello <= 4; ++livello)
-            QTest::addRow("%s, livello %d", m.nome, livello) << m.modo << livello;
-    }
+    coppia::ModiELivelli();
 }
 
 // A whole exercise by switch on the outlines of the second house: smoke and
