@@ -3,6 +3,8 @@
 #include "cartelle.h"
 #include "fileini.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -84,8 +86,12 @@ bool Lingua::ScriviLinguaImpostata(const QString &nome, QString *errore)
 QStringList Lingua::ElencoLingue()
 {
     QStringList nomi;
-    for (const QString &file : Cartelle::Elenca(Cartelle::CartellaLingue(), u".lng"_s))
-        nomi << file.left(file.size() - 4);
+    const QString cartella = Cartelle::CartellaLingue();
+    for (const QString &file : Cartelle::Elenca(cartella, u".lng"_s)) {
+        const QFileInfo info(cartella + file);
+        if (info.isFile() && info.size() <= FileIni::DimensioneMassima)
+            nomi << file.left(file.size() - 4);
+    }
     return nomi;
 }
 
