@@ -2,6 +2,7 @@
 
 #include "caratteri.h"
 #include "cartelle.h"
+#include "fileabbandonati.h"
 #include "casuale.h"
 #include "clsresize.h"
 #include "formavvio.h"
@@ -69,6 +70,7 @@ bool Avvio::Main(const QString &percorsoBlocco)
     }
     Casuale::InizializzaDallOrologio();
     PreparaCartelle();
+    FileAbbandonati::Rimuovi();
     CaricaUtentePredefinito();
     CaricaTesti();
     RegistraFinestre();
