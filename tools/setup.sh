@@ -13,6 +13,7 @@ packages=(
   xvfb xauth cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   python3 python3-fonttools python3-brotli espeak-ng sox fonts-ecolier-court
   fontconfig fonts-dejavu-core appstream desktop-file-utils
+  clang libclang-rt-14-dev
 )
 
 install_packages() {
