@@ -42,7 +42,7 @@ class EsercizioProva final : public FormEsercizio {
     }
 
     void ApriFileLodrine() override { Registra(u"ApriFileLodrine"_s); }
-    void GeneraEsercizio() override
+    void Genera() override
     {
         if (Imp().LivelloAutomatico)
             CambiaLivello();

@@ -5,8 +5,12 @@
 #include "casellatasti.h"
 #include "clsresize.h"
 #include "colorevb.h"
+#include "cursoreattesa.h"
 #include "filmatolodrina.h"
 #include "gestorefinestre.h"
+#include "immagineesercizio.h"
+#include "inputtrattenuto.h"
+#include "lineaesercizio.h"
 #include "lingua.h"
 #include "programma.h"
 #include "pulsanteesercizio.h"
@@ -38,22 +42,35 @@ FormEsercizio::FormEsercizio(const SchedaEsercizio &s, int larghezzaTwips, int a
       livelli(Programma::Stato().Ris, s.LivelloMassimo, s.SogliaPromozione, s.SogliaRetrocessione),
       passaggio(pulsanti, s.VariantePassaggio)
 {
+    input = new InputTrattenuto(this);
     barra = new BarraStato(this);
     barra->setFixedHeight(Pixel(AltezzaBarra));
     setStatusBar(barra);
     CreaMenu();
     timer = CreaTimer(u"Timer1"_s, Scansione::IntervalloManuale);
-    connect(timer, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    timer->setTimerType(Qt::PreciseTimer); // steps on time, not up to 5 % early or late
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (Occupato())
+            return; // a tick during a lay-out would act on the exercise being replaced
+        TieniPosizione();
+        Timer1_Timer();
+    });
     tastiManuale =
         Crea<CasellaTasti>(u"PictureScansioneManuale"_s, 0, 0, latoCasellaTasti, latoCasellaTasti);
     tastiAutomatica = Crea<CasellaTasti>(u"PictureScansioneAutomatica"_s, latoCasellaTasti, 0,
                                          latoCasellaTasti, latoCasellaTasti);
-    connect(tastiManuale, &CasellaTasti::KeyUp, this,
-            [this](int k, int s) { PictureScansioneManuale_KeyUp(k, s); });
-    connect(tastiAutomatica, &CasellaTasti::KeyDown, this,
-            [this](int k, int s) { PictureScansioneAutomatica_KeyDown(k, s); });
-    connect(tastiAutomatica, &CasellaTasti::KeyUp, this,
-            [this](int k, int s) { PictureScansioneAutomatica_KeyUp(k, s); });
+    connect(tastiManuale, &CasellaTasti::KeyUp, this, [this](int k, int s) {
+        TieniPosizione();
+        PictureScansioneManuale_KeyUp(k, s);
+    });
+    connect(tastiAutomatica, &CasellaTasti::KeyDown, this, [this](int k, int s) {
+        TieniPosizione();
+        PictureScansioneAutomatica_KeyDown(k, s);
+    });
+    connect(tastiAutomatica, &CasellaTasti::KeyUp, this, [this](int k, int s) {
+        TieniPosizione();
+        PictureScansioneAutomatica_KeyUp(k, s);
+    });
     Area()->setMouseTracking(true);
     // The inner area keeps its design size under the menu bar and the status bar.
     resize(Pixel(larghezzaTwips),
@@ -96,6 +113,41 @@ PulsanteEsercizio *FormEsercizio::CreaPulsante(int indice, int left, int top, in
         pulsanti << nullptr;
     pulsanti[indice] = p;
     return p;
+}
+
+ImmagineEsercizio *FormEsercizio::CreaImmagine(const QString &nome, int indice, int left, int top,
+                                               int width, int height, QWidget *contenitore)
+{
+    auto *i = Crea<ImmagineEsercizio>(nome, left, top, width, height, indice, contenitore);
+    i->setCursor(Puntatore::Programma());
+    return i;
+}
+
+LineaEsercizio *FormEsercizio::CreaLinea(const QString &nome, int indice, int x1, int y1, int x2,
+                                         int y2, QWidget *contenitore)
+{
+    auto *l = new LineaEsercizio(contenitore ? contenitore : Area());
+    Registra(l, nome, indice);
+    l->ImpostaEstremi(QPoint(Pixel(x1), Pixel(y1)), QPoint(Pixel(x2), Pixel(y2)));
+    return l;
+}
+
+Riquadro *FormEsercizio::CreaRiquadro(const QString &nome, int indice, int left, int top, int width,
+                                      int height, int bordo, QWidget *contenitore)
+{
+    auto *r = Crea<Riquadro>(nome, left, top, width, height, indice, contenitore);
+    r->setBorderWidth(bordo);
+    r->setBordoEsterno(true);
+    r->Alza();
+    return r;
+}
+
+QWidget *FormEsercizio::CreaContenitore(const QString &nome, int indice, int left, int top,
+                                        int width, int height, QWidget *contenitore)
+{
+    auto *c = Crea<QWidget>(nome, left, top, width, height, indice, contenitore);
+    c->setMouseTracking(true);
+    return c;
 }
 
 QWidget *FormEsercizio::CreaTesto(int left, int top, int width, int height, QWidget *contenitore)
@@ -177,6 +229,7 @@ QList<QWidget *> FormEsercizio::ControlliDiNome(const QString &nome) const
 
 void FormEsercizio::Form_Load()
 {
+    AlzaRiquadri();
     ApplicaTesti::MLSApplicaTesti(this);
     clsResize::Lega(this);
     for (const SchedaEsercizio::Gruppo &g : scheda.NascostiAlCaricamento) {
@@ -202,6 +255,7 @@ void FormEsercizio::Form_Resize()
 
 void FormEsercizio::Form_Activate()
 {
+    const InputTrattenuto::Guardia trattieni(*input);
     const Impostazioni &imp = Imp();
     SchermoIntero();
     if (scheda.TogliImmaginiRisposte) {
@@ -243,6 +297,66 @@ void FormEsercizio::Form_Activate()
         ApriFileLodrine();
     InizioEsercizio();
     GeneraEsercizio();
+}
+
+// ---- the next exercise ------------------------------------------------------
+
+bool FormEsercizio::Occupato() const
+{
+    return input->Attivo();
+}
+
+void FormEsercizio::GeneraEsercizio()
+{
+    const CursoreAttesa attesa;
+    const InputTrattenuto::Guardia trattieni(*input);
+    finito = false;
+    RipristinaScansione();
+    Genera();
+    TieniPosizione();
+}
+
+// The scanned buttons plain and the first highlight, as activation leaves
+// them; in mouse mode the button under the pointer keeps its hover colour.
+void FormEsercizio::RipristinaScansione()
+{
+    const bool mouse = ModoMouse();
+    for (int i = 0; i < scheda.PulsantiScansione; ++i) {
+        PulsanteEsercizio *p = Command1(i);
+        if (p && !(mouse && p->underMouse()))
+            p->setBackColor(ColorePulsanti());
+    }
+    if (mouse)
+        return;
+    if (scheda.AzzeraPosizione)
+        PosizioneScansione = 0;
+    if (scheda.EvidenziaPrimo && Command1(0))
+        Command1(0)->setBackColor(ColoreEvidenziato());
+}
+
+int FormEsercizio::VociScansione() const
+{
+    return scheda.PulsantiScansione;
+}
+
+// A position outside the items that exist now goes back to the first item.
+void FormEsercizio::TieniPosizione()
+{
+    if (PosizioneScansione < 0 || PosizioneScansione >= VociScansione())
+        PosizioneScansione = 0;
+}
+
+int FormEsercizio::PosizioneDopo(int passi) const
+{
+    const int n = VociScansione();
+    return n > 0 ? ((PosizioneScansione + passi) % n + n) % n : 0;
+}
+
+// The outline squares stand above every other control of their container.
+void FormEsercizio::AlzaRiquadri()
+{
+    for (Riquadro *r : findChildren<Riquadro *>())
+        r->Alza();
 }
 
 void FormEsercizio::PuntatoreStandard(int pulsantiFino, bool immagini)
@@ -407,6 +521,7 @@ void FormEsercizio::mnuLiv_Click(int Index)
 {
     if (Imp().LivelloAutomatico)
         return; // the menu cannot be used then, not even by its keys
+    const InputTrattenuto::Guardia trattieni(*input);
     livelli.ScegliLivello(Index);
     AggiornaPannelli(1);
     AggiornaPannelli(2);
@@ -440,13 +555,19 @@ void FormEsercizio::PictureScansioneManuale_KeyUp(int KeyCode, int)
         else if (KeyCode == 13)
             Seleziona();
     } else if (modo == Impostazioni::ModoTastiera) {
-        if (KeyCode == 39 || KeyCode == 40)
-            PassoAvanti();
-        else if (KeyCode == 37 || KeyCode == 38)
-            PassoIndietro();
+        if (KeyCode >= 37 && KeyCode <= 40)
+            PassoFreccia(KeyCode);
         else if (KeyCode == 13)
             Seleziona();
     }
+}
+
+void FormEsercizio::PassoFreccia(int KeyCode)
+{
+    if (KeyCode == 39 || KeyCode == 40)
+        PassoAvanti();
+    else if (KeyCode == 37 || KeyCode == 38)
+        PassoIndietro();
 }
 
 void FormEsercizio::PictureScansioneAutomatica_KeyDown(int KeyCode, int)
@@ -509,6 +630,11 @@ void FormEsercizio::Form_MouseMove()
 // over the window beneath.
 bool FormEsercizio::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    if (evento->type() == QEvent::MouseButtonRelease && etichetta && oggetto == etichetta) {
+        const auto *m = static_cast<QMouseEvent *>(evento);
+        if (m->button() == Qt::LeftButton && etichetta->rect().contains(m->position().toPoint()))
+            Label1_Click();
+    }
     if (evento->type() == QEvent::MouseMove) {
         if (auto *p = qobject_cast<PulsanteEsercizio *>(oggetto)) {
             if (p->isEnabled())

@@ -10,7 +10,11 @@
 class BarraStato;
 class CasellaTasti;
 class FilmatoLodrina;
+class ImmagineEsercizio;
+class InputTrattenuto;
+class LineaEsercizio;
 class PulsanteEsercizio;
+class Riquadro;
 class QAction;
 class QLabel;
 class QMenu;
@@ -26,10 +30,18 @@ struct Impostazioni;
 // the family table (FamigliaEsercizi).
 //
 // An exercise window derives from it, creates its controls with the Crea...
-// helpers in its constructor, and supplies ApriFileLodrine, GeneraEsercizio
-// and, for switch scanning, PassoAvanti / PassoIndietro / Seleziona.
+// helpers in its constructor, and supplies ApriFileLodrine, Genera (its own
+// part of GeneraEsercizio) and, for switch scanning, PassoAvanti /
+// PassoIndietro / Seleziona (and PassoFreccia for the arrow keys).
 // Activation is run by the window manager only: when the window is shown from
 // the menu and when a modal window opened from it closes.
+//
+// While activation, a level chosen from the menu or GeneraEsercizio run, the
+// window is busy (Occupato): the user's keys and clicks aimed at it are held
+// and handed on afterwards, and the scanning timer's step does nothing, so no
+// input acts on the exercise being replaced. The scanning position is kept
+// within the items that exist now (VociScansione) after every new exercise
+// and before every scanning step.
 class FormEsercizio : public Finestra {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FormEsercizio)
@@ -46,8 +58,19 @@ class FormEsercizio : public Finestra {
 
     // The exercise's own part.
     virtual void ApriFileLodrine() = 0;
-    virtual void GeneraEsercizio() = 0;
     virtual void TrovaColoreScansione() {}
+
+    // The next exercise: everything that starts one calls this. It holds the
+    // user's input back and shows the hourglass while it runs, clears the
+    // finished state, gives the scanned buttons their colours and the first
+    // scanning position as activation does, runs the exercise's Genera, and
+    // keeps the scanning position within VociScansione.
+    void GeneraEsercizio();
+
+    // The exercise is solved (until the next GeneraEsercizio).
+    bool Finito() const { return finito; }
+    // Activation, a level change or GeneraEsercizio is running.
+    bool Occupato() const;
 
     // Levels and results rows.
     void CambiaLivello();
@@ -89,6 +112,27 @@ class FormEsercizio : public Finestra {
     FilmatoLodrina *CreaFilmato(const QString &nome, int left, int top, int width, int height,
                                 int indice = -1, QWidget *contenitore = nullptr);
 
+    // The exercise's own part of GeneraEsercizio: start the next item.
+    virtual void Genera() = 0;
+    void SegnaFinito() { finito = true; }
+
+    // How many items the scanning can visit now (default: the buttons the
+    // frame scans); PosizioneScansione stays within 0 .. VociScansione() - 1.
+    virtual int VociScansione() const;
+    // The position passi items on from PosizioneScansione, wrapping around
+    // the items that exist now (0 when there are none).
+    int PosizioneDopo(int passi) const;
+
+    // Controls of the exercise, at design positions in twips.
+    ImmagineEsercizio *CreaImmagine(const QString &nome, int indice, int left, int top, int width,
+                                    int height, QWidget *contenitore = nullptr);
+    LineaEsercizio *CreaLinea(const QString &nome, int indice, int x1, int y1, int x2, int y2,
+                              QWidget *contenitore = nullptr);
+    Riquadro *CreaRiquadro(const QString &nome, int indice, int left, int top, int width,
+                           int height, int bordo, QWidget *contenitore = nullptr);
+    QWidget *CreaContenitore(const QString &nome, int indice, int left, int top, int width,
+                             int height, QWidget *contenitore = nullptr);
+
     // Activation, just before GeneraEsercizio: the exercise's own counters.
     virtual void InizioEsercizio() {}
     // The level menu, just before GeneraEsercizio of the new level.
@@ -103,6 +147,11 @@ class FormEsercizio : public Finestra {
     virtual void PassoAvanti() {}
     virtual void PassoIndietro() {}
     virtual void Seleziona() {}
+    // An arrow key in keyboard mode (37 Left, 38 Up, 39 Right, 40 Down):
+    // Right and Down step forward, Left and Up back.
+    virtual void PassoFreccia(int KeyCode);
+    // A click on Label1.
+    virtual void Label1_Click() {}
 
     // Hover colours (mouse mode only).
     void Command1_MouseMove(int Index);
@@ -126,6 +175,9 @@ class FormEsercizio : public Finestra {
     void AttivaPannelli();
     void AttivaStriscia();
     void PuntatoreStandard(int pulsantiFino, bool immagini);
+    void RipristinaScansione();
+    void TieniPosizione();
+    void AlzaRiquadri();
     void SegnaLivello(int indice);
     QList<QWidget *> ControlliDiNome(const QString &nome) const;
 
@@ -142,4 +194,6 @@ class FormEsercizio : public Finestra {
     QMenu *menuLivelli = nullptr;
     QList<QAction *> vociLivello;
     QAction *voceEsci = nullptr;
+    InputTrattenuto *input = nullptr;
+    bool finito = false;
 };

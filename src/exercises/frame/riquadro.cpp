@@ -1,31 +1,121 @@
 #include "riquadro.h"
 
-#include <QPainter>
+#include <QEvent>
 
 Riquadro::Riquadro(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Nothing of its own on screen: moving or resizing it marks nothing to
+    // repaint; the strips draw the border.
+    setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_NoSystemBackground);
+    CreaStrisce();
 }
 
-Riquadro::~Riquadro() = default;
+Riquadro::~Riquadro()
+{
+    for (const QPointer<QWidget> &s : strisce)
+        delete s.data();
+}
+
+void Riquadro::CreaStrisce()
+{
+    for (QPointer<QWidget> &s : strisce) {
+        delete s.data();
+        s = nullptr;
+        if (!parentWidget())
+            continue;
+        s = new QWidget(parentWidget());
+        s->setAttribute(Qt::WA_TransparentForMouseEvents);
+        s->setAutoFillBackground(true);
+    }
+    setBorderColor(colore);
+    Segui();
+}
+
+QList<QWidget *> Riquadro::Strisce() const
+{
+    QList<QWidget *> l;
+    for (const QPointer<QWidget> &s : strisce) {
+        if (s)
+            l << s.data();
+    }
+    return l;
+}
 
 void Riquadro::setBorderColor(const QColor &c)
 {
     colore = c;
-    update();
+    for (QWidget *s : Strisce()) {
+        QPalette p = s->palette();
+        p.setColor(QPalette::Window, colore);
+        s->setPalette(p);
+    }
 }
 
 void Riquadro::setBorderWidth(int pixel)
 {
     spessore = std::max(1, pixel);
-    update();
+    Segui();
 }
 
-void Riquadro::paintEvent(QPaintEvent *)
+void Riquadro::setBordoEsterno(bool e)
 {
-    QPainter p(this);
-    const qreal meta = spessore / 2.0;
-    p.setPen(QPen(colore, spessore));
-    p.drawRect(QRectF(rect()).adjusted(meta, meta, -meta, -meta));
+    esterno = e;
+    Segui();
+}
+
+void Riquadro::Alza()
+{
+    raise();
+    for (QWidget *s : Strisce())
+        s->raise();
+}
+
+// A frame shown comes above whatever was put on its container since.
+void Riquadro::setVisible(bool visibile)
+{
+    QWidget::setVisible(visibile);
+    if (visibile) {
+        for (QWidget *s : Strisce())
+            s->raise();
+    }
+    Segui();
+}
+
+bool Riquadro::event(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        Segui();
+        break;
+    case QEvent::ParentChange:
+        CreaStrisce();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+// The strips on the border of the rectangle as it stands now: top and bottom
+// across the whole width, left and right between them.
+void Riquadro::Segui()
+{
+    if (Strisce().size() != 4)
+        return;
+    const QRect r =
+        esterno ? geometry().adjusted(-spessore, -spessore, spessore, spessore) : geometry();
+    const int t = std::min({spessore, r.width() / 2 + 1, r.height() / 2 + 1});
+    const int interno = std::max(0, r.height() - 2 * t);
+    strisce[0]->setGeometry(r.x(), r.y(), r.width(), t);
+    strisce[1]->setGeometry(r.x(), r.bottom() - t + 1, r.width(), t);
+    strisce[2]->setGeometry(r.x(), r.y() + t, t, interno);
+    strisce[3]->setGeometry(r.right() - t + 1, r.y() + t, t, interno);
+    const bool visibile = !isHidden();
+    for (QWidget *s : Strisce())
+        s->setVisible(visibile);
 }

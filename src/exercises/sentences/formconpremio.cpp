@@ -1,6 +1,7 @@
 #include "formconpremio.h"
 
 #include "cartelle.h"
+#include "cursoreattesa.h"
 #include "filmatolodrina.h"
 #include "lodrina.h"
 #include "pitturalodrina.h"
@@ -59,10 +60,9 @@ void FormConPremio::MostraPremio()
 
 void FormConPremio::Dipingi(const QList<const Lodrina *> &case_)
 {
-    setCursor(Qt::WaitCursor);
+    const CursoreAttesa attesa;
     for (int i = 0; i < case_.size() && i < filmati.size(); ++i)
         PitturaLodrina::Dipingi(filmati[i], *case_[i]);
-    unsetCursor();
 }
 
 void FormConPremio::AbilitaRisposte()
@@ -96,6 +96,7 @@ void FormConPremio::Command1_Click(int Index)
         return; // the pupil may try again
     }
     ++ris.Esatte;
+    SegnaFinito();
     MostraCompletamento(Index);
     if (PremioPrimaDelSuono())
         ContaPremio();
@@ -129,6 +130,7 @@ void FormConPremio::Seleziona()
         GeneraEsercizio();
     } else if (PosizioneScansione == PulsanteGiusto()) {
         ++ris.Esatte;
+        SegnaFinito();
         ContaPremio();
         AggiornaPannelli(1);
         Suoni::SuonoSi();

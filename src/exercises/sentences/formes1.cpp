@@ -27,7 +27,7 @@ FormEs1::FormEs1() : FormConPremio(*FamigliaEsercizi::Scheda(u"FormEs1"_s), 1440
 
 FormEs1::~FormEs1() = default;
 
-void FormEs1::GeneraEsercizio()
+void FormEs1::Genera()
 {
     if (Imp().LivelloAutomatico)
         CambiaLivello();

@@ -16,13 +16,13 @@ class FormEs1 final : public FormConPremio {
     FormEs1();
     ~FormEs1() override;
 
-    void GeneraEsercizio() override;
     int PulsanteGiusto() const override { return es.RispostaEsatta; }
 
     const EsercizioVeroFalso &Esercizio() const { return es; }
     FilmatoLodrina *ShockwaveFlash1() const { return casa; }
 
   protected:
+    void Genera() override;
     void InizioEsercizio() override { es.ContaFrasi = 0; }
     void AzzeraContaFrasi() override { es.ContaFrasi = 0; }
 

@@ -28,7 +28,7 @@ FormEs2::FormEs2() : FormConPremio(*FamigliaEsercizi::Scheda(u"FormEs2"_s), 1440
 
 FormEs2::~FormEs2() = default;
 
-void FormEs2::GeneraEsercizio()
+void FormEs2::Genera()
 {
     if (Imp().LivelloAutomatico)
         CambiaLivello();

@@ -17,7 +17,6 @@ class FormEs2 final : public FormConPremio {
     FormEs2();
     ~FormEs2() override;
 
-    void GeneraEsercizio() override;
     int PulsanteGiusto() const override { return es.PulsanteGiusto(); }
 
     const EsercizioUgualeDiverso &Esercizio() const { return es; }
@@ -25,6 +24,7 @@ class FormEs2 final : public FormConPremio {
     FilmatoLodrina *ShockwaveFlash2() const { return case_[1]; }
 
   protected:
+    void Genera() override;
     void InizioEsercizio() override { es.ContaFrasi = 0; }
     void AzzeraContaFrasi() override { es.ContaFrasi = 0; }
     void MostraCompletamento(int Index) override;

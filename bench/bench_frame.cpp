@@ -1,0 +1,310 @@
+// Speed of the exercise frame's scanning over a grid of twelve houses (the
+// grid of "Trova gli intrusi" and "Indovina chi?" at level 5):
+// - a scanning step with its repaint: limit 2 ms. Each step moves the outline
+//   square to the next house (as the grid exercises do) and the window is
+//   repainted at once; "Vero o falso"'s step over its buttons is measured
+//   beside it.
+// - the outline square moved from house to house repaints no house: the
+//   paint events of the twelve house players are counted per move, beside a
+//   reference square drawn as one transparent widget over the house.
+// - automatic scanning at the shortest interval: every step lands within
+//   15 ms of its due time.
+// Meant for a 1920 x 1080 screen:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_frame
+
+#include "avvio.h"
+#include "cartelle.h"
+#include "casellatasti.h"
+#include "famigliaesercizi.h"
+#include "filmatolodrina.h"
+#include "formes1.h"
+#include "formesercizio.h"
+#include "gestorefinestre.h"
+#include "messaggi.h"
+#include "programma.h"
+#include "riquadro.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double LimitePasso = 2.0;
+constexpr double LimiteTempo = 15.0;
+
+struct Misure {
+    std::vector<double> v;
+    double Percentile(double p)
+    {
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, std::size_t(double(v.size()) * p))];
+    }
+    double Media() const
+    {
+        double s = 0;
+        for (double x : v)
+            s += x;
+        return s / double(v.size());
+    }
+    double Massimo() const { return *std::max_element(v.begin(), v.end()); }
+    void Stampa(const char *nome)
+    {
+        std::printf("  %-44s median %.3f ms, mean %.3f ms, 99%% %.3f ms, worst %.3f ms\n", nome,
+                    Percentile(0.5), Media(), Percentile(0.99), Massimo());
+    }
+};
+
+// The outline as one transparent widget over the house: what a plain
+// implementation does, for reference.
+class QuadroSemplice final : public QWidget {
+  public:
+    explicit QuadroSemplice(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::green, 9));
+        p.drawRect(QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5));
+    }
+};
+
+// The grid of level 5: twelve houses on the cells of Frame5, the outline
+// square Shape1 (border width 9) and the button that moves on. A scanning
+// step puts the square on the next house, as the grid exercises do.
+class Griglia final : public FormEsercizio {
+  public:
+    Griglia() : FormEsercizio(*FamigliaEsercizi::Scheda(u"FormEs6"_s), 14400, 7650)
+    {
+        setWindowTitle(u"Trova gli intrusi"_s);
+        for (int k = 0; k < 12; ++k) {
+            case_ << CreaFilmato(u"ShockwaveFlash1"_s, 120 + 1320 * (k % 4), 120 + 1800 * (k / 4),
+                                 1215, 1575, k);
+        }
+        quadro = CreaRiquadro(u"Shape1"_s, -1, 120, 120, 1215 + 18, 1575 + 18, 9);
+        CreaPulsante(0, 9000, 6000, 3000, 1200);
+        CreaTesto(6000, 120, 8000, 5000);
+        semplice = new QuadroSemplice(Area());
+        semplice->hide();
+    }
+
+    QList<FilmatoLodrina *> case_;
+    Riquadro *quadro = nullptr;
+    QuadroSemplice *semplice = nullptr;
+    bool conRiferimento = false; // steps move the reference square instead
+    bool generaVuoto = false;    // Genera does nothing: the frame's own part alone
+
+    void ApriFileLodrine() override
+    {
+        const QString casa = Cartelle::CartellaApplicazione() + u"swf/Lodrine1.svg"_s;
+        for (FilmatoLodrina *f : std::as_const(case_)) {
+            f->setMovie(casa);
+            f->show();
+        }
+    }
+    void Passo() { PassoAvanti(); }
+
+  protected:
+    void Genera() override
+    {
+        if (generaVuoto)
+            return;
+        ApriFileLodrine();
+        PosizioneScansione = 0;
+        Sistema();
+    }
+    int VociScansione() const override { return int(case_.size()); }
+    void PassoAvanti() override
+    {
+        PosizioneScansione = PosizioneDopo(1);
+        Sistema();
+    }
+
+  private:
+    void Sistema()
+    {
+        const QRect c = case_[PosizioneScansione]->geometry();
+        QWidget *q = conRiferimento ? static_cast<QWidget *>(semplice) : quadro;
+        (conRiferimento ? static_cast<QWidget *>(quadro) : semplice)->hide();
+        q->setGeometry(c.x(), c.y(), c.width() + 1, c.height() + 1);
+        q->show();
+        q->raise();
+    }
+};
+
+// Counts the paint events of the house players.
+class ContaPitture final : public QObject {
+  public:
+    int n = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++n;
+        return false;
+    }
+};
+
+void Ridisegna()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Steps over the grid with the repaint; returns the paints of the houses.
+int PassiGriglia(Griglia *g, bool riferimento, int passi, Misure &m, ContaPitture &conta)
+{
+    g->conRiferimento = riferimento;
+    for (int i = 0; i < 12; ++i) { // one round to warm up
+        g->Passo();
+        Ridisegna();
+    }
+    conta.n = 0;
+    QElapsedTimer t;
+    for (int i = 0; i < passi; ++i) {
+        t.start();
+        g->Passo();
+        Ridisegna();
+        m.v.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return conta.n;
+}
+
+// The frame's own part of GeneraEsercizio (hourglass, input held back,
+// colours and position) around an exercise part that does nothing.
+Misure ParteDelTelaio(Griglia *g, int volte)
+{
+    g->generaVuoto = true;
+    Misure m;
+    QElapsedTimer t;
+    for (int i = 0; i < volte; ++i) {
+        t.start();
+        g->GeneraEsercizio();
+        m.v.push_back(t.nsecsElapsed() / 1e6);
+    }
+    g->generaVuoto = false;
+    return m;
+}
+
+// "Vero o falso" in manual scanning: Space steps over the buttons.
+void PassiVeroFalso(int passi, Misure &m)
+{
+    Programma::Stato().Ris.AvviaEsercizio(u"Vero o falso"_s);
+    auto *f = qobject_cast<FormEs1 *>(GestoreFinestre::Mostra(u"FormEs1"_s));
+    if (!f)
+        return;
+    for (int i = 0; i < 6; ++i) { // two rounds to warm up
+        QTest::keyClick(f->PictureScansioneManuale(), Qt::Key_Space);
+        Ridisegna();
+    }
+    QElapsedTimer t;
+    for (int i = 0; i < passi; ++i) {
+        t.start();
+        QTest::keyClick(f->PictureScansioneManuale(), Qt::Key_Space);
+        Ridisegna();
+        m.v.push_back(t.nsecsElapsed() / 1e6);
+    }
+    GestoreFinestre::Scarica(f);
+}
+
+// Automatic scanning at 250 ms: the distance of each step from its due time.
+Misure Tempi(Griglia *g, int passi)
+{
+    QTimer *timer = g->Timer1();
+    timer->stop();
+    timer->setInterval(250);
+    Misure ritardi;
+    QElapsedTimer orologio;
+    const auto c = QObject::connect(timer, &QTimer::timeout, g, [&] {
+        const double adesso = orologio.nsecsElapsed() / 1e6;
+        ritardi.v.push_back(std::abs(adesso - double(ritardi.v.size() + 1) * 250));
+        if (int(ritardi.v.size()) == passi)
+            QCoreApplication::exit();
+    });
+    timer->start();
+    orologio.start();
+    QApplication::exec();
+    QObject::disconnect(c);
+    timer->stop();
+    return ritardi;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication applicazione(argc, argv);
+    QTemporaryDir dati;
+    Cartelle::impostaRadici(dati.path(), QStringLiteral(VELMORANDI_DATA_DIR));
+    Messaggi::ImpostaRisponditore(
+        [](const Messaggi::Richiesta &, QString *) { return QMessageBox::Ok; });
+    Avvio::PreparaCartelle();
+    Avvio::CaricaUtentePredefinito();
+    Avvio::CaricaTesti();
+    Avvio::RegistraFinestre();
+    GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
+    GestoreFinestre::Registra(u"FormEs6"_s, [] { return new Griglia; });
+    Impostazioni &imp = Programma::Stato().Imp;
+    imp.ModoScansione = Impostazioni::ModoScansioneManuale;
+    const int passi = 240;
+
+    Misure veroFalso;
+    PassiVeroFalso(passi, veroFalso);
+
+    imp.ModoScansione = Impostazioni::ModoScansioneAutomatica;
+    imp.VelocitaScansione = 1;
+    Programma::Stato().Ris.AvviaEsercizio(u"Trova gli intrusi"_s);
+    auto *g = static_cast<Griglia *>(GestoreFinestre::Mostra(u"FormEs6"_s));
+    g->Timer1()->stop();
+    Ridisegna();
+    ContaPitture conta;
+    for (FilmatoLodrina *f : std::as_const(g->case_))
+        f->installEventFilter(&conta);
+    // In turns, so that neither gets the quieter moments of the machine.
+    Misure quadro, riferimento;
+    int pittureQuadro = 0;
+    int pittureRiferimento = 0;
+    for (int turno = 0; turno < 4; ++turno) {
+        pittureQuadro += PassiGriglia(g, false, passi / 4, quadro, conta);
+        pittureRiferimento += PassiGriglia(g, true, passi / 4, riferimento, conta);
+    }
+    g->conRiferimento = false;
+    Misure telaio = ParteDelTelaio(g, 500);
+    Misure ritardi = Tempi(g, 40);
+
+    std::printf("exercise frame, %s, window %dx%d, houses %dx%d:\n",
+                qPrintable(QGuiApplication::platformName()), g->width(), g->height(),
+                g->case_[0]->width(), g->case_[0]->height());
+    std::printf("scanning step with its repaint, %d steps (limit %.0f ms):\n", passi, LimitePasso);
+    quadro.Stampa("grid of 12 houses, outline square:");
+    riferimento.Stampa("reference, square as one transparent widget:");
+    veroFalso.Stampa("\"Vero o falso\", three buttons:");
+    std::printf("house repaints per square move: outline square %.2f, reference %.2f\n",
+                double(pittureQuadro) / passi, double(pittureRiferimento) / passi);
+    telaio.Stampa("frame's own part of GeneraEsercizio:");
+    std::printf("automatic scanning, 40 steps at 250 ms: distance from the due time\n");
+    ritardi.Stampa("grid of 12 houses:");
+    const bool bene = quadro.Massimo() <= LimitePasso && veroFalso.Massimo() <= LimitePasso &&
+                      ritardi.Massimo() <= LimiteTempo && pittureQuadro == 0;
+    std::printf("limits (step %.0f ms, timing %.0f ms, no house repainted): %s\n", LimitePasso,
+                LimiteTempo, bene ? "within" : "OVER");
+    GestoreFinestre::ScaricaTutte();
+    return bene ? 0 : 2;
+}
