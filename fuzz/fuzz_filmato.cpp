@@ -7,10 +7,13 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPainter>
 
 #include <cmath>
 #include <cstdint>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,6 +35,8 @@ void disegna(const DocumentoFilmato &documento, const DocumentoFilmato::Ritocchi
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    QLoggingCategory::setFilterRules(
+        u"*=false"_s); // the readers' warnings cost more than they tell
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QGuiApplication(*argc, *argv);
     return 0;

@@ -9,6 +9,7 @@
 #include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -113,9 +114,9 @@ void profilo(const QByteArray &byte, const QByteArrayList &chiaviProva)
 
 void righe(const QByteArray &byte, const QByteArrayList &chiaviProva)
 {
-    const QByteArray rigaRiempitivo =
+    static const QByteArray rigaRiempitivo =
         "; riempitivo ....................................................";
-    static const QByteArray riempitivo = [&] {
+    static const QByteArray riempitivo = [] {
         QByteArray r;
         while (r.size() <= FileIni::LimiteProfilo)
             r += rigaRiempitivo + "\r\n";
@@ -142,6 +143,8 @@ void righe(const QByteArray &byte, const QByteArrayList &chiaviProva)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    QLoggingCategory::setFilterRules(
+        u"*=false"_s); // the readers' warnings cost more than they tell
     // In memory where there is such a folder: every save syncs to disk.
     const QString shm = u"/dev/shm"_s;
     cartella = QFileInfo(shm).isWritable() ? new QTemporaryDir(shm + u"/fuzz_lingua-XXXXXX"_s)
