@@ -1,6 +1,10 @@
 #include "avvio.h"
 #include "formes1.h"
 #include "formes2.h"
+#include "formes3.h"
+#include "formes6.h"
+#include "formes7.h"
+#include "formes8.h"
 #include "formesercizieseguiti.h"
 #include "gestorefinestre.h"
 
@@ -16,6 +20,10 @@ int main(int argc, char *argv[])
     // the menu and its own windows are registered by the start-up itself.
     GestoreFinestre::Registra(QStringLiteral("FormEs1"), [] { return new FormEs1; });
     GestoreFinestre::Registra(QStringLiteral("FormEs2"), [] { return new FormEs2; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs6"), [] { return new FormEs6; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs7"), [] { return new FormEs7; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs8"), [] { return new FormEs8; });
+    GestoreFinestre::Registra(QStringLiteral("FormEs3"), [] { return new FormEs3; });
     GestoreFinestre::Registra(QStringLiteral("FormEserciziEseguiti"),
                               [] { return new FormEserciziEseguiti; });
 

@@ -13,6 +13,10 @@
 #include "finestra.h"
 #include "formes1.h"
 #include "formes2.h"
+#include "formes3.h"
+#include "formes6.h"
+#include "formes7.h"
+#include "formes8.h"
 #include "gestorefinestre.h"
 #include "lingua.h"
 #include "partilodrina.h"
@@ -61,6 +65,10 @@ inline void Prepara()
     Cartelle::impostaRadici(casa()->path(), QStringLiteral(VELMORANDI_DATA_DIR));
     GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
     GestoreFinestre::Registra(u"FormEs2"_s, [] { return new FormEs2; });
+    GestoreFinestre::Registra(u"FormEs6"_s, [] { return new FormEs6; });
+    GestoreFinestre::Registra(u"FormEs7"_s, [] { return new FormEs7; });
+    GestoreFinestre::Registra(u"FormEs8"_s, [] { return new FormEs8; });
+    GestoreFinestre::Registra(u"FormEs3"_s, [] { return new FormEs3; });
     GestoreFinestre::Registra(u"FormMenu"_s, [] { return new MenuProva; });
     GestoreFinestre::Registra(u"ModaleProva"_s, [] { return new ModaleProva; });
 }

@@ -1,0 +1,273 @@
+// Speed of "Uguali - 1°" and "Uguali - 2°":
+// - a new exercise (GeneraEsercizio: the pair drawn and both houses painted),
+//   limit 2 ms;
+// - from the main menu's entry being chosen (FormMenu::AvviaEsercizi) to the
+//   window shown and drawn with its first pair, limit 50 ms.
+// "Uguale - diverso" is measured beside them in the same run as the
+// reference: a window of the same frame with two houses.
+// The window figures are meant for a 1920 x 1080 screen:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_uguali
+
+#include "cartelle.h"
+#include "casuale.h"
+#include "clsresize.h"
+#include "coppialodrine.h"
+#include "cursoreattesa.h"
+#include "filmatolodrina.h"
+#include "formes2.h"
+#include "formes3.h"
+#include "formes8.h"
+#include "formmenu.h"
+#include "gestorefinestre.h"
+#include "lingua.h"
+#include "pitturalodrina.h"
+#include "programma.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Misure {
+    std::vector<double> ms;
+    void Aggiungi(double v) { ms.push_back(v); }
+    double Percentile(double p)
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * p))];
+    }
+    double Mediana() { return Percentile(0.5); }
+    double Minimo() { return Percentile(0); }
+    double Massimo() { return Percentile(1); }
+};
+
+// CPU time of the program (user and system) in milliseconds: on a busy
+// machine it says what the work itself costs, the wall clock what the pupil waits.
+double TempoCpu()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+void Prepara(const QString &casa)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Cartelle::impostaRadici(casa, QStringLiteral(VELMORANDI_DATA_DIR));
+    Lingua::ImpostaLinguaCorrente(u"Italiano"_s);
+    Programma &p = Programma::Stato();
+    p.ImpostaUtente(u"_predefinito"_s);
+    p.ImpostazioniPredefinite();
+    p.CaricaTesti();
+    p.CaricaEtichette();
+    Casuale::Inizializza(42);
+    GestoreFinestre::Registra(u"FormMenu"_s, [] { return new FormMenu; });
+    GestoreFinestre::Registra(u"FormEs2"_s, [] { return new FormEs2; });
+    GestoreFinestre::Registra(u"FormEs8"_s, [] { return new FormEs8; });
+    GestoreFinestre::Registra(u"FormEs3"_s, [] { return new FormEs3; });
+}
+
+void Elabora()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The menu on screen, then the time from choosing entry voce to the window
+// drawn with its first exercise.
+double Apertura(int voce, const QString &finestra, double *cpu = nullptr)
+{
+    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
+    Elabora();
+    const double cpu0 = TempoCpu();
+    QElapsedTimer t;
+    t.start();
+    menu->AvviaEsercizi(voce);
+    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
+    f->repaint();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (cpu)
+        *cpu = TempoCpu() - cpu0;
+    if (!f->isVisible())
+        std::printf("  ! the window is not shown\n");
+    f->mnuEsci_Click();
+    Elabora();
+    return ms;
+}
+
+FormEsercizio *ApriDalMenu(int voce, const QString &finestra)
+{
+    auto *menu = qobject_cast<FormMenu *>(GestoreFinestre::Mostra(u"FormMenu"_s));
+    menu->AvviaEsercizi(voce);
+    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(finestra));
+    Elabora();
+    return f;
+}
+
+// GeneraEsercizio over every level, the window on screen; the new pair is
+// painted into the houses (the repaint that follows is the window's, later).
+double CpuThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+Misure Genera(FormEsercizio *f, Misure *cpu)
+{
+    Misure m;
+    for (int livello = 1; livello <= f->Scheda().LivelloMassimo; ++livello) {
+        f->mnuLiv_Click(livello);
+        for (int i = 0; i < 300; ++i) {
+            const double c0 = CpuThread();
+            QElapsedTimer t;
+            t.start();
+            f->GeneraEsercizio();
+            m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
+            cpu->Aggiungi(CpuThread() - c0);
+        }
+    }
+    return m;
+}
+
+// The exercise's own part of a new exercise: the pair drawn and both houses
+// painted, without the frame's hourglass and input guard.
+// With ridisegna, the two houses are also drawn on screen at once.
+Misure DisegnaEDipingi(FormCoppiaLodrine *f, bool ridisegna)
+{
+    Misure m;
+    CoppiaLodrine c;
+    for (int i = 0; i < 400; ++i) {
+        QElapsedTimer t;
+        t.start();
+        c.ImpostaColori(1 + i % 4);
+        PitturaLodrina::Dipingi(f->ShockwaveFlash1(), c.Case[CoppiaLodrine::PrimaCasa]);
+        PitturaLodrina::Dipingi(f->ShockwaveFlash2(), c.Case[CoppiaLodrine::SecondaCasa]);
+        if (ridisegna) {
+            f->ShockwaveFlash1()->repaint();
+            f->ShockwaveFlash2()->repaint();
+        }
+        m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
+    }
+    return m;
+}
+
+// The draw alone, in core.
+Misure Coppia()
+{
+    Misure m;
+    CoppiaLodrine c;
+    for (int i = 0; i < 4000; ++i) {
+        QElapsedTimer t;
+        t.start();
+        c.ImpostaColori(1 + i % 4);
+        m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
+    }
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+    QTemporaryDir casa;
+    Prepara(casa.path());
+    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
+    std::printf("screen %dx%d (%s)\n", schermo.width(), schermo.height(),
+                qPrintable(QGuiApplication::platformName()));
+    if (schermo != QSize(1920, 1080))
+        std::printf("  ! not 1920x1080: run it under xvfb-run -s \"-screen 0 1920x1080x24\"\n");
+
+    const struct {
+        int voce;
+        QString finestra;
+    } finestre[] = {{2, u"FormEs8"_s}, {3, u"FormEs3"_s}, {1, u"FormEs2"_s}};
+
+    // Openings, interleaved so that the three windows meet the same machine.
+    for (const auto &e : finestre)
+        Apertura(e.voce, e.finestra); // first opening: files read, fonts loaded
+    Misure aperture[3];
+    Misure cpu[3];
+    for (int giro = 0; giro < 20; ++giro) {
+        for (int k = 0; k < 3; ++k) {
+            double c = 0;
+            aperture[k].Aggiungi(Apertura(finestre[k].voce, finestre[k].finestra, &c));
+            cpu[k].Aggiungi(c);
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        Misure &m = aperture[k];
+        std::printf("%s from the menu entry to the window drawn: min %.2f, median %.2f, "
+                    "90th %.2f, max %.2f ms over %zu openings (limit 50 ms); CPU time median "
+                    "%.2f ms%s\n",
+                    qPrintable(finestre[k].finestra), m.Minimo(), m.Mediana(), m.Percentile(0.9),
+                    m.Massimo(), m.ms.size(), cpu[k].Mediana(), k == 2 ? " [reference]" : "");
+    }
+
+    Impostazioni &imp = Programma::Stato().Imp;
+    for (qint16 modo : {Impostazioni::ModoMouse, Impostazioni::ModoScansioneManuale}) {
+        imp.ModoScansione = modo;
+        for (const auto &e : finestre) {
+            FormEsercizio *f = ApriDalMenu(e.voce, e.finestra);
+            Misure cpu;
+            Misure m = Genera(f, &cpu);
+            std::printf("%s GeneraEsercizio (%s): min %.4f, median %.4f, 99th %.4f, max %.4f ms "
+                        "over %zu calls (limit 2 ms); CPU time median %.4f ms%s\n",
+                        qPrintable(e.finestra), modo == 0 ? "mouse" : "scanning", m.Minimo(),
+                        m.Mediana(), m.Percentile(0.99), m.Massimo(), m.ms.size(), cpu.Mediana(),
+                        e.voce == 1 ? " [reference]" : "");
+            if (auto *coppia = qobject_cast<FormCoppiaLodrine *>(f); coppia && modo == 0) {
+                Misure d = DisegnaEDipingi(coppia, false);
+                Misure r = DisegnaEDipingi(coppia, true);
+                std::printf("  %s pair drawn and both houses painted: median %.4f ms, 99th "
+                            "%.4f ms; with both houses drawn on screen: median %.3f ms, 99th "
+                            "%.3f ms\n",
+                            qPrintable(e.finestra), d.Mediana(), d.Percentile(0.99), r.Mediana(),
+                            r.Percentile(0.99));
+            }
+            f->mnuEsci_Click();
+            Elabora();
+        }
+    }
+    imp.ModoScansione = Impostazioni::ModoMouse;
+    // The frame's part of every new exercise: the hourglass shown and taken away.
+    {
+        FormEsercizio *f = ApriDalMenu(2, u"FormEs8"_s);
+        Misure m;
+        for (int i = 0; i < 500; ++i) {
+            QElapsedTimer t;
+            t.start();
+            {
+                const CursoreAttesa attesa;
+            }
+            m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::printf("the frame's hourglass alone (shown and taken away): median %.4f ms, 99th "
+                    "%.4f ms\n",
+                    m.Mediana(), m.Percentile(0.99));
+        f->mnuEsci_Click();
+        Elabora();
+    }
+    Misure c = Coppia();
+    std::printf("CoppiaLodrine::ImpostaColori alone: median %.5f ms, max %.5f ms\n", c.Mediana(),
+                c.Massimo());
+    GestoreFinestre::ScaricaTutte();
+    clsResize::Rilascia();
+    return 0;
+}
