@@ -14,6 +14,7 @@ packages=(
   python3 python3-fonttools python3-brotli espeak-ng sox fonts-ecolier-court
   fontconfig fonts-dejavu-core appstream desktop-file-utils
   libxcb-xkb-dev qt6-translations-l10n xdotool
+  clang libclang-rt-14-dev ccache
 )
 
 install_packages() {

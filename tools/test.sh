@@ -43,3 +43,8 @@ fi
 
 cd "$VELMORANDI_BUILD"
 ctest --output-on-failure --parallel "$(nproc)"
+
+# The same suite built again with the sanitizers, then the fuzz targets.
+if [ "${VELMORANDI_NO_SANITIZE:-}" != 1 ]; then
+  bash "$VELMORANDI_ROOT/tools/sanitizers.sh"
+fi

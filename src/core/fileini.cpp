@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,22 +41,28 @@ struct Impronta {
 };
 
 // A parsed file: either the profile form (sections of keys) or the line scan
-// form (the raw lines, sorted, to find the first line with a given start).
+// form: the file's bytes and an index of its lines by their first four bytes.
 struct FileAnalizzato {
+    static constexpr qsizetype Testa = 4; // the bytes a line is indexed by
+
     Impronta impronta;
     bool grande = false;
     QHash<QString, QHash<QString, QString>> sezioni; // lower-case names
     QByteArray contenuto;
-    struct Riga {
-        qsizetype inizio;
-        qsizetype lunghezza;
-    };
-    std::vector<Riga> righe;   // in file order
-    std::vector<int> ordinate; // indexes of righe, sorted by their bytes
+    // The starts of the lines of at least Testa bytes, grouped by the hash of
+    // their first Testa bytes, in file order within a group; group g holds
+    // righe[gruppi[g]] to righe[gruppi[g + 1] - 1].
+    std::vector<quint32> righe;
+    std::vector<quint32> gruppi;
+    int bitGruppi = 0;
+    // Keys already asked for: the start of their line, -1 for none.
+    mutable QHash<QByteArray, qsizetype> righeTrovate;
 
-    QByteArrayView riga(int i) const
+    quint32 gruppo(const char *testa) const
     {
-        return QByteArrayView(contenuto).sliced(righe[i].inizio, righe[i].lunghezza);
+        quint32 v;
+        std::memcpy(&v, testa, sizeof v);
+        return bitGruppi == 0 ? 0 : quint32(v * 2654435761u) >> (32 - bitGruppi);
     }
 };
 
@@ -67,17 +74,51 @@ QString valoreProfilo(QStringView grezzo)
     return v.left(FileIni::LunghezzaMassima);
 }
 
+// The lines as the profile functions cut them: a line ends after the next
+// LF; where no LF follows any more, after the next CR. A file whose lines end
+// with a CR alone is thus read line by line, and a CR inside a line that an
+// LF ends stays in that line (and is trimmed with the blanks at its ends).
+QList<QByteArrayView> righeProfilo(QByteArrayView byte)
+{
+    QList<QByteArrayView> righe;
+    qsizetype inizio = 0;
+    const qsizetype n = byte.size();
+    const qsizetype ultimoLF = byte.lastIndexOf('\n');
+    while (inizio < n) {
+        qsizetype fine =
+            inizio <= ultimoLF ? byte.indexOf('\n', inizio) : byte.indexOf('\r', inizio);
+        fine = fine < 0 ? n : fine + 1;
+        qsizetype taglio = fine;
+        while (taglio > inizio && (byte[taglio - 1] == '\n' || byte[taglio - 1] == '\r'))
+            --taglio;
+        righe.append(byte.sliced(inizio, taglio - inizio));
+        inizio = fine;
+    }
+    return righe;
+}
+
+// A section line: "[" and a name up to the last "]" of the line. Without a
+// "]" the line is no section line.
+std::optional<QStringView> nomeSezione(QStringView riga)
+{
+    if (!riga.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype chiusa = riga.lastIndexOf(u']');
+    if (chiusa < 0)
+        return std::nullopt;
+    return riga.sliced(1, chiusa - 1).trimmed();
+}
+
 void analizzaProfilo(FileAnalizzato &f, const QByteArray &byte)
 {
     QHash<QString, QString> *corrente = nullptr;
-    const QStringList righe = Ansi::Righe(byte);
-    for (const QString &grezza : righe) {
-        const QStringView riga = QStringView(grezza).trimmed();
+    for (const QByteArrayView grezza : righeProfilo(byte)) {
+        const QString testo = Ansi::Decodifica(grezza);
+        const QStringView riga = QStringView(testo).trimmed();
         if (riga.isEmpty() || riga.startsWith(u';'))
             continue;
-        if (riga.startsWith(u'[')) {
-            const qsizetype chiusa = riga.indexOf(u']');
-            const QString nome = senzaSpazi(riga.mid(1, chiusa < 0 ? -1 : chiusa - 1)).toLower();
+        if (const std::optional<QStringView> sezione = nomeSezione(riga)) {
+            const QString nome = sezione->toString().toLower();
             corrente = f.sezioni.contains(nome) ? nullptr : &f.sezioni[nome];
             if (!corrente) // a repeated section: the first one answers
                 corrente = &f.sezioni[nome + u"\n"_s];
@@ -92,27 +133,92 @@ void analizzaProfilo(FileAnalizzato &f, const QByteArray &byte)
     }
 }
 
+bool fineRiga(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// Calls fai(start, length) for each line; lines end with CR LF, LF or CR
+// alone (CR LF thus gives an empty line more, which no key can start).
+template <typename Fai> void perOgniRiga(QByteArrayView byte, Fai fai)
+{
+    const char *const dati = byte.data();
+    const qsizetype n = byte.size();
+    qsizetype lf = -1; // the next LF at or after p, or n
+    for (qsizetype p = 0; p < n;) {
+        if (lf < p) {
+            const void *trovato = std::memchr(dati + p, '\n', size_t(n - p));
+            lf = trovato ? static_cast<const char *>(trovato) - dati : n;
+        }
+        const void *cr = std::memchr(dati + p, '\r', size_t(lf - p));
+        const qsizetype fine = cr ? static_cast<const char *>(cr) - dati : lf;
+        fai(p, fine - p);
+        p = fine + 1;
+    }
+}
+
+// The line index, made in two passes over the file: count the lines of each
+// group, then place them; time and memory grow with the file's size.
 void analizzaRighe(FileAnalizzato &f, const QByteArray &byte)
 {
     f.contenuto = byte;
-    qsizetype inizio = 0;
-    const qsizetype n = byte.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && byte[i] != '\n')
-            continue;
-        if (i == n && inizio == n)
-            break;
-        qsizetype fine = i;
-        if (fine > inizio && byte[fine - 1] == '\r')
-            --fine;
-        f.righe.push_back({inizio, fine - inizio});
-        inizio = i + 1;
+    qsizetype quante = 0;
+    perOgniRiga(byte, [&](qsizetype, qsizetype n) { quante += n >= FileAnalizzato::Testa; });
+    // Four to eight lines a group.
+    while (f.bitGruppi < 24 && (qsizetype(1) << (f.bitGruppi + 3)) <= quante)
+        ++f.bitGruppi;
+    f.gruppi.assign((size_t(1) << f.bitGruppi) + 1, 0);
+    const char *const dati = byte.constData();
+    perOgniRiga(byte, [&](qsizetype inizio, qsizetype n) {
+        if (n >= FileAnalizzato::Testa)
+            ++f.gruppi[f.gruppo(dati + inizio) + 1];
+    });
+    for (size_t g = 1; g < f.gruppi.size(); ++g)
+        f.gruppi[g] += f.gruppi[g - 1];
+    f.righe.resize(size_t(quante));
+    std::vector<quint32> posto(f.gruppi.begin(), f.gruppi.end() - 1);
+    perOgniRiga(byte, [&](qsizetype inizio, qsizetype n) {
+        if (n >= FileAnalizzato::Testa)
+            f.righe[posto[f.gruppo(dati + inizio)]++] = quint32(inizio);
+    });
+}
+
+bool iniziaCon(const FileAnalizzato &f, qsizetype inizio, const QByteArray &chiave)
+{
+    return f.contenuto.size() - inizio >= chiave.size() &&
+           std::memcmp(f.contenuto.constData() + inizio, chiave.constData(),
+                       size_t(chiave.size())) == 0;
+}
+
+qsizetype cercaPrimaRiga(const FileAnalizzato &f, const QByteArray &chiave)
+{
+    if (std::any_of(chiave.begin(), chiave.end(), fineRiga))
+        return -1;
+    if (chiave.size() < FileAnalizzato::Testa) {
+        qsizetype trovata = -1;
+        perOgniRiga(f.contenuto, [&](qsizetype inizio, qsizetype) {
+            if (trovata < 0 && iniziaCon(f, inizio, chiave))
+                trovata = inizio;
+        });
+        return trovata;
     }
-    f.ordinate.resize(f.righe.size());
-    for (size_t i = 0; i < f.righe.size(); ++i)
-        f.ordinate[i] = int(i);
-    std::stable_sort(f.ordinate.begin(), f.ordinate.end(),
-                     [&f](int a, int b) { return f.riga(a) < f.riga(b); });
+    const quint32 g = f.gruppo(chiave.constData());
+    for (quint32 i = f.gruppi[g]; i < f.gruppi[g + 1]; ++i) {
+        if (iniziaCon(f, f.righe[i], chiave))
+            return f.righe[i];
+    }
+    return -1;
+}
+
+// The start of the first line that begins with the key, -1 for none.
+qsizetype primaRiga(const FileAnalizzato &f, const QByteArray &chiave)
+{
+    const auto noto = f.righeTrovate.constFind(chiave);
+    if (noto != f.righeTrovate.constEnd())
+        return *noto;
+    const qsizetype trovata = cercaPrimaRiga(f, chiave);
+    f.righeTrovate.insert(chiave, trovata);
+    return trovata;
 }
 
 using Memoria = QHash<QString, std::shared_ptr<const FileAnalizzato>>;
@@ -154,7 +260,7 @@ std::shared_ptr<const FileAnalizzato> apri(const QString &percorso)
 
     QByteArray byte;
     QString errore;
-    if (!Ansi::Leggi(percorso, &byte, &errore, qint64(1) << 31)) {
+    if (!Ansi::Leggi(percorso, &byte, &errore, FileIni::DimensioneMassima)) {
         qCWarning(lcIni) << errore;
         return nullptr;
     }
@@ -199,19 +305,16 @@ std::shared_ptr<const FileAnalizzato> apriSenzaMaiuscole(const QString &cartella
 QString cercaRiga(const FileAnalizzato &f, const QString &chiave, bool *ok)
 {
     const QByteArray k = Ansi::Codifica(chiave);
-    const QByteArrayView kv(k);
-    auto it = std::lower_bound(f.ordinate.begin(), f.ordinate.end(), kv,
-                               [&f](int i, QByteArrayView c) { return f.riga(i) < c; });
-    int prima = -1;
-    for (; it != f.ordinate.end() && f.riga(*it).startsWith(kv); ++it)
-        prima = prima < 0 ? *it : std::min(prima, *it);
-    if (prima < 0) {
+    const qsizetype inizio = primaRiga(f, k);
+    if (inizio < 0) {
         *ok = false;
         return QString();
     }
-    const QByteArrayView riga = f.riga(prima);
+    const QByteArrayView resto = QByteArrayView(f.contenuto).sliced(inizio);
+    const qsizetype fine = std::find_if(resto.begin(), resto.end(), fineRiga) - resto.begin();
+    const QByteArrayView riga = resto.first(fine);
     const QByteArrayView dopo =
-        riga.size() > kv.size() ? riga.sliced(kv.size() + 1) : QByteArrayView();
+        riga.size() > k.size() ? riga.sliced(k.size() + 1) : QByteArrayView();
     if (dopo.size() < 2) {
         qCWarning(lcIni) << "malformed value for" << chiave;
         *ok = false;
@@ -269,21 +372,20 @@ bool FileIni::MLSScriviIni(const QString &file, const QString &sezione, const QS
     QByteArray byte;
     if (QFileInfo(file).isFile() && !Ansi::Leggi(file, &byte, errore))
         return false;
-    QStringList righe = Ansi::Righe(byte);
+    QStringList righe;
+    for (const QByteArrayView riga : righeProfilo(byte))
+        righe << Ansi::Decodifica(riga);
     const QString nuova = chiave + u'=' + valore;
     qsizetype inizioSezione = -1;
     qsizetype fineSezione = righe.size();
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const QStringView r = QStringView(righe[i]).trimmed();
-        if (r.startsWith(u'[')) {
+        if (const std::optional<QStringView> nome = nomeSezione(r)) {
             if (inizioSezione >= 0) {
                 fineSezione = i;
                 break;
             }
-            const qsizetype chiusa = r.indexOf(u']');
-            if (r.mid(1, chiusa < 0 ? -1 : chiusa - 1)
-                    .trimmed()
-                    .compare(sezione, Qt::CaseInsensitive) == 0)
+            if (nome->compare(QStringView(sezione).trimmed(), Qt::CaseInsensitive) == 0)
                 inizioSezione = i;
             continue;
         }

@@ -12,6 +12,9 @@
 // that starts with the key (case-sensitive) answers, and the value is what
 // follows the key and "=" without its first and last character.
 //
+// Lines end with CR LF, LF or, as the profile functions of Windows read
+// them, a CR alone. Files larger than DimensioneMassima are not read at all.
+//
 // Parsed files are kept in memory, but every lookup checks the file's size,
 // modification time and identity first, so a changed or replaced file is
 // read again.
@@ -19,6 +22,9 @@ class FileIni final {
   public:
     static constexpr qint64 LimiteProfilo = 64000;
     static constexpr int LunghezzaMassima = 511;
+    // 8 MiB: hundreds of times a language file with every text of the
+    // program. A larger file reads as missing, and is no language file.
+    static constexpr qint64 DimensioneMassima = 8 * 1024 * 1024;
 
     // The value, or "" with ok = false when the file cannot be read or the
     // key is missing (or malformed in a large file).

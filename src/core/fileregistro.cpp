@@ -39,13 +39,21 @@ QString campo(const QString &riga)
     return riga.sliced(inizio, fine - inizio);
 }
 
+// Name and title as written: in double quotes when reading would otherwise
+// change them (blanks around them, or quotes around them already).
+QString campoScritto(const QString &testo)
+{
+    const QString riga = Ansi::UnaRiga(testo);
+    return campo(riga) == riga ? riga : u'"' + riga + u'"';
+}
+
 } // namespace
 
 QByteArray FileRegistro::Scrivi(const Registro &registro)
 {
     QStringList righe;
     righe.reserve(4 * registro.Righe.size() + 4);
-    righe << Ansi::UnaRiga(registro.Utente) << Ansi::UnaRiga(registro.Titolo);
+    righe << campoScritto(registro.Utente) << campoScritto(registro.Titolo);
     righe << u" "_s + QString::number(registro.NumeroRighe()) + u" "_s;
     for (const auto &riga : registro.Righe) {
         for (const QString &cella : riga)

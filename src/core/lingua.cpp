@@ -4,6 +4,7 @@
 #include "fileini.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -88,8 +89,12 @@ bool Lingua::ScriviLinguaImpostata(const QString &nome, QString *errore)
 QStringList Lingua::ElencoLingue()
 {
     QStringList nomi;
-    for (const QString &file : Cartelle::Elenca(Cartelle::CartellaLingue(), u".lng"_s))
-        nomi << file.left(file.size() - 4);
+    const QString cartella = Cartelle::CartellaLingue();
+    for (const QString &file : Cartelle::Elenca(cartella, u".lng"_s)) {
+        const QFileInfo info(cartella + file);
+        if (info.isFile() && info.size() <= FileIni::DimensioneMassima)
+            nomi << file.left(file.size() - 4);
+    }
     return nomi;
 }
 

@@ -29,7 +29,8 @@ class Lingua final {
     static QString LinguaImpostata();
     static bool ScriviLinguaImpostata(const QString &nome, QString *errore = nullptr);
 
-    // Base names of the language files, in listing order.
+    // Base names of the language files, in listing order: the regular files
+    // of at most FileIni::DimensioneMassima bytes.
     static QStringList ElencoLingue();
 
     // Back to the start-up state (tests).

@@ -2,6 +2,7 @@
 
 #include "caratteri.h"
 #include "cartelle.h"
+#include "fileabbandonati.h"
 #include "casuale.h"
 #include "clsresize.h"
 #include "formavvio.h"
@@ -73,6 +74,7 @@ bool Avvio::Main(const QString &percorsoBlocco)
     // A switch held on the start window must not act again in the next one.
     TastiTenuti::Osserva();
     PreparaCartelle();
+    FileAbbandonati::Rimuovi();
     CaricaUtentePredefinito();
     CaricaTesti();
     TraduzioniQt::Carica(Lingua::LinguaCorrente());

@@ -11,6 +11,7 @@ namespace {
 constexpr qreal limiteSpigolo = 4;      // the longest mitre, in half line widths (as in SVG)
 constexpr qreal scartoInvisibile = 0.5; // pixels a mitre may stand out of a round corner
 constexpr qreal sovrapposizione = 1;    // pixels a corner piece overlaps the lines
+constexpr qreal indietro = 1e-9;        // a turn this close to a half turn goes straight back
 
 struct Pezzi {
     QVarLengthArray<QLineF, 64> linee;
@@ -52,10 +53,15 @@ qreal angolo(QPointF v, QPointF entra, QPointF esce, qreal raggio, Qt::PenJoinSt
         fuori1 = -fuori1;
     if (QPointF::dotProduct(fuori2, entra) < 0)
         fuori2 = -fuori2;
+    // A line that goes back the way it came has no outer side: the two
+    // pieces end square at v, one over the other, as a stroked path's
+    // mitre or bevel ends them.
+    const qreal aperto = std::hypot(fuori1.x() + fuori2.x(), fuori1.y() + fuori2.y());
+    if (aperto < indietro)
+        return 0;
     // The corner piece reaches a little back over both pieces, so that no
     // seam shows where their antialiased edges meet.
-    const QPointF dentro =
-        -(fuori1 + fuori2) / std::hypot(fuori1.x() + fuori2.x(), fuori1.y() + fuori2.y());
+    const QPointF dentro = -(fuori1 + fuori2) / aperto;
     QPolygonF angolo{v + dentro * sovrapposizione, v + fuori1 * raggio - entra * sovrapposizione};
     if (giunzione != Qt::BevelJoin && spigolo <= limiteSpigolo)
         angolo.append(v + (fuori1 + fuori2) * raggio / (1 + QPointF::dotProduct(fuori1, fuori2)));

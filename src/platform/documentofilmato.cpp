@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -304,8 +305,27 @@ QRectF DocumentoFilmato::calcolaLimiti(int indice, const QTransform &genitore)
     return limiti;
 }
 
+namespace {
+
+// Equal for shapes that stand on the same path in the same place.
+size_t chiaveForma(const QPainterPath &percorso, const QTransform &mondo)
+{
+    size_t h = qHashMulti(0, mondo.m11(), mondo.m12(), mondo.m13(), mondo.m21(), mondo.m22(),
+                          mondo.m23(), mondo.m31(), mondo.m32(), mondo.m33());
+    h = qHashMulti(h, int(percorso.fillRule()), percorso.elementCount());
+    for (int i = 0; i < percorso.elementCount(); ++i) {
+        const QPainterPath::Element e = percorso.elementAt(i);
+        h = qHashMulti(h, int(e.type), e.x, e.y);
+    }
+    return h;
+}
+
+} // namespace
+
 // A fill needs no antialiasing where an opaque outline, drawn after it along
 // the same path, hides its edge; filling without it is many times faster.
+// The outlines are grouped by path and place, so each fill looks only at
+// the outlines that can cover it.
 void DocumentoFilmato::segnaBordiCoperti()
 {
     struct Posto {
@@ -332,15 +352,26 @@ void DocumentoFilmato::segnaBordiCoperti()
     const auto coprente = [](const Forma &f) {
         return f.contorno.isValid() && f.contorno.alpha() == 255 && f.spessore > 0;
     };
+    QHash<size_t, QList<int>> coprenti; // places of the covering outlines, in drawing order
+    for (int b = 0; b < posti.size(); ++b) {
+        const Forma &forma = m_forme.at(posti[b].forma);
+        if (coprente(forma))
+            coprenti[chiaveForma(forma.percorso, posti[b].mondo)].append(b);
+    }
     for (int a = 0; a < posti.size(); ++a) {
         Forma &forma = m_forme[posti[a].forma];
         if (!forma.riempimento.isValid())
             continue;
         forma.bordoCoperto = coprente(forma);
-        for (int b = a + 1; b < posti.size() && !forma.bordoCoperto; ++b) {
-            const Forma &sopra = m_forme.at(posti[b].forma);
-            forma.bordoCoperto = coprente(sopra) && posti[b].mondo == posti[a].mondo &&
-                                 sopra.percorso == forma.percorso;
+        if (forma.bordoCoperto)
+            continue;
+        const auto gruppo = coprenti.constFind(chiaveForma(forma.percorso, posti[a].mondo));
+        if (gruppo == coprenti.constEnd())
+            continue;
+        for (auto b = std::upper_bound(gruppo->begin(), gruppo->end(), a);
+             b != gruppo->end() && !forma.bordoCoperto; ++b) {
+            forma.bordoCoperto = posti[*b].mondo == posti[a].mondo &&
+                                 m_forme.at(posti[*b].forma).percorso == forma.percorso;
         }
     }
 }

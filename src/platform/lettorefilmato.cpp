@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int profonditaMassima = 64;
+// The house and reward movies have a few hundred elements at most; a drawing
+// with more is refused rather than read slowly into a large memory.
+constexpr int elementiMassimi = 20000;
 const QString spazioSvg = u"http://www.w3.org/2000/svg"_s;
 
 bool eForma(QStringView nome)
@@ -124,6 +127,8 @@ void LettoreFilmato::leggiElemento(int genitore, const Stile &stile, int profond
         m_xml.raiseError(u"the drawing is nested too deeply"_s);
         return;
     }
+    if (!contaElemento())
+        return;
     if (m_xml.namespaceUri() != spazioSvg && !m_xml.namespaceUri().isEmpty()) {
         m_xml.skipCurrentElement();
     } else if (nome == u"g" || nome == u"a") {
@@ -134,7 +139,7 @@ void LettoreFilmato::leggiElemento(int genitore, const Stile &stile, int profond
         Stile proprio = stile;
         const int nodo = nuovoNodo(genitore, &proprio);
         leggiForma(nodo, proprio);
-        while (m_xml.readNextStartElement()) {
+        while (m_xml.readNextStartElement() && contaElemento()) {
             if (eAnimazione(m_xml.name()))
                 leggiAnimazione(nodo);
             else
@@ -308,6 +313,14 @@ void LettoreFilmato::leggiAnimazione(int nodo)
     else
         avvisa(u"line %1: %2"_s.arg(m_xml.lineNumber()).arg(errore));
     m_xml.skipCurrentElement();
+}
+
+bool LettoreFilmato::contaElemento()
+{
+    if (++m_elementi <= elementiMassimi)
+        return true;
+    m_xml.raiseError(u"the drawing has more than %1 elements"_s.arg(elementiMassimi));
+    return false;
 }
 
 void LettoreFilmato::avvisa(const QString &testo)

@@ -15,7 +15,7 @@
 // a style attribute), animateTransform and animate (opacity) for the moving
 // movies, and the drawing's viewBox and viewport-fill. Every id names a clip.
 // Elements outside this set are passed over and noted among the document's
-// warnings.
+// warnings. A drawing of more than 20000 elements is refused.
 class LettoreFilmato final {
   public:
     // The document, or nullptr with an error text when the data is not a
@@ -46,8 +46,10 @@ class LettoreFilmato final {
     void registraClip(int nodo, const QString &nome);
     void notaColoreClip(int nodo);
     void avvisa(const QString &testo);
+    bool contaElemento(); // false, with the reading stopped, past the largest count
 
     QXmlStreamReader m_xml;
     std::shared_ptr<DocumentoFilmato> m_doc;
     QList<int> m_padri; // for each node, its parent (-1 for the root)
+    int m_elementi = 0;
 };

@@ -63,6 +63,13 @@ class TestFileIni : public QObject {
     void fileVuotoOMancante();
     void fileDiMegabyte();
     void finiRigaLF();
+    void finiRigaComeIlProfilo_data();
+    void finiRigaComeIlProfilo();
+    void soloCR_scansione();
+    void soloCR_scritturaSostituisceLaRiga();
+    void oltreLaDimensioneMassima_nonLetto();
+    void scansione_righePatologiche_data();
+    void scansione_righePatologiche();
     void scrittura_conservaAltreRighe();
     void scrittura_creaSezioneEFile();
     void scrittura_cartellaMancante_errore();
@@ -224,6 +231,138 @@ void TestFileIni::finiRigaLF()
     QVERIFY(scrivi(grande, byte));
     QCOMPARE(FileIni::MLSLeggiIni(grande, u"S"_s, u"K"_s), u"valore"_s);
     QCOMPARE(FileIni::MLSLeggiIni(grande, u"S"_s, u"J"_s), u"altro"_s);
+}
+
+void TestFileIni::finiRigaComeIlProfilo_data()
+{
+    // How the profile functions of Windows cut a file into lines: a line ends
+    // after the next LF; where no LF follows any more, after the next CR.
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<QString>("sezione");
+    QTest::addColumn<QString>("chiave");
+    QTest::addColumn<bool>("trovato");
+    QTest::addColumn<QString>("valore");
+    QTest::newRow("CR alone ends every line")
+        << QByteArray("[S]\rK=valore\rJ=altro\r") << u"S"_s << u"J"_s << true << u"altro"_s;
+    QTest::newRow("CR alone, quoted value") << QByteArray("[S]\rK=\"tra virgolette\"\r") << u"S"_s
+                                            << u"K"_s << true << u"tra virgolette"_s;
+    QTest::newRow("CR alone, last line without ending")
+        << QByteArray("[S]\rK=ultimo") << u"S"_s << u"K"_s << true << u"ultimo"_s;
+    QTest::newRow("CR alone, second section")
+        << QByteArray("[A]\rK=a\r[B]\rK=b\r") << u"B"_s << u"K"_s << true << u"b"_s;
+    QTest::newRow("CR alone, blank lines and blanks")
+        << QByteArray("\r\r  [S]  \r\r  K =  v  \r\r") << u"s"_s << u"k"_s << true << u"v"_s;
+    QTest::newRow("CR alone after CR LF lines")
+        << QByteArray("[S]\r\nK=a\r\nJ=b\rL=c") << u"S"_s << u"L"_s << true << u"c"_s;
+    QTest::newRow("CR LF lines before CR alone")
+        << QByteArray("[S]\r\nK=a\r\nJ=b\rL=c") << u"S"_s << u"K"_s << true << u"a"_s;
+    QTest::newRow("CR before a later LF stays in the line: section")
+        << QByteArray("[S]\rK=v\rJ=w\n") << u"S"_s << u"K"_s << false << QString();
+    QTest::newRow("CR before a later LF stays in the line: value")
+        << QByteArray("[S]\nK=a\rJ=b\n") << u"S"_s << u"K"_s << true << u"a\rJ=b"_s;
+    QTest::newRow("CR CR LF") << QByteArray("[S]\r\r\nK=v\r\r\n") << u"S"_s << u"K"_s << true
+                              << u"v"_s;
+    QTest::newRow("LF CR") << QByteArray("[S]\n\rK=v\n\r") << u"S"_s << u"K"_s << true << u"v"_s;
+    QTest::newRow("section name up to the last bracket")
+        << QByteArray("[a]b]\r\nK=v\r\n") << u"a]b"_s << u"K"_s << true << u"v"_s;
+    QTest::newRow("a line without bracket starts no section")
+        << QByteArray("[S]\r\nK=1\r\n[T\r\nJ=2\r\n") << u"S"_s << u"J"_s << true << u"2"_s;
+}
+
+void TestFileIni::finiRigaComeIlProfilo()
+{
+    QFETCH(QByteArray, byte);
+    QFETCH(QString, sezione);
+    QFETCH(QString, chiave);
+    QFETCH(bool, trovato);
+    QFETCH(QString, valore);
+    const QString f = file(u"profilo.ini"_s);
+    QVERIFY(scrivi(f, byte));
+    bool ok = !trovato;
+    QCOMPARE(FileIni::MLSLeggiIni(f, sezione, chiave, &ok), valore);
+    QCOMPARE(ok, trovato);
+}
+
+void TestFileIni::soloCR_scansione()
+{
+    // Above 64000 bytes a CR alone ends a line too.
+    QByteArray byte = "[Strings]\r";
+    while (byte.size() <= 70000)
+        byte += "Riga" + QByteArray::number(byte.size()) + "=\"riempitivo\"\r";
+    byte += "0001=\"primo\"\r0002=\"secondo\"";
+    const QString f = file(u"cr.lng"_s);
+    QVERIFY(scrivi(f, byte));
+    QCOMPARE(FileIni::MLSLeggiIni(f, u"Strings"_s, u"0001"_s), u"primo"_s);
+    QCOMPARE(FileIni::MLSLeggiIni(f, u"Strings"_s, u"0002"_s), u"secondo"_s);
+}
+
+void TestFileIni::soloCR_scritturaSostituisceLaRiga()
+{
+    const QString f = file(u"LangSetting.ini"_s);
+    QVERIFY(scrivi(f, "[Language]\rCurrentLanguage=Italiano\r"));
+    QCOMPARE(FileIni::MLSLeggiIni(f, u"Language"_s, u"CurrentLanguage"_s), u"Italiano"_s);
+    QVERIFY(FileIni::MLSScriviIni(f, u"Language"_s, u"CurrentLanguage"_s, u"English"_s));
+    QCOMPARE(leggi(f), QByteArray("[Language]\r\nCurrentLanguage=English\r\n"));
+}
+
+void TestFileIni::oltreLaDimensioneMassima_nonLetto()
+{
+    QByteArray byte = "[Strings]\r\n0001=\"trovato\"\r\n";
+    const QString alLimite = file(u"limite.lng"_s);
+    const QString oltre = file(u"oltre.lng"_s);
+    QVERIFY(scrivi(alLimite, riempi(byte, FileIni::DimensioneMassima)));
+    QVERIFY(scrivi(oltre, riempi(byte, FileIni::DimensioneMassima + 1)));
+    QCOMPARE(FileIni::MLSLeggiIni(alLimite, u"Strings"_s, u"0001"_s), u"trovato"_s);
+    bool ok = true;
+    QCOMPARE(FileIni::MLSLeggiIni(oltre, u"Strings"_s, u"0001"_s, &ok), QString());
+    QVERIFY(!ok);
+}
+
+void TestFileIni::scansione_righePatologiche_data()
+{
+    // Files that the line index must still answer exactly: every line with
+    // the same start, lines shorter than the index's four bytes, endings alone.
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<QString>("chiave");
+    QTest::addColumn<bool>("trovato");
+    QTest::addColumn<QString>("valore");
+    QByteArray stessaTesta;
+    for (int i = 0; i < 10000; ++i)
+        stessaTesta += "Command1(" + QByteArray::number(i) + ").Caption=\"c" +
+                       QByteArray::number(i) + "\"\r\n";
+    QTest::newRow("same start: first")
+        << stessaTesta << u"Command1(0).Caption"_s << true << u"c0"_s;
+    QTest::newRow("same start: last")
+        << stessaTesta << u"Command1(9999).Caption"_s << true << u"c9999"_s;
+    QTest::newRow("same start: prefix of many lines")
+        << stessaTesta << u"Command1(1"_s << true << u"Caption=\"c1"_s;
+    QTest::newRow("same start: none") << stessaTesta << u"Command2"_s << false << QString();
+    const QByteArray corte = QByteArray("\n", 1).repeated(40000) + "a\nab\nK=\"q\"\r" +
+                             QByteArray("\r", 1).repeated(40000) + "Kx=\"later\"\n";
+    QTest::newRow("short lines: key of one byte") << corte << u"K"_s << true << u"q"_s;
+    QTest::newRow("short lines: key of two bytes") << corte << u"Kx"_s << true << u"later"_s;
+    QTest::newRow("short lines: a line shorter than the key")
+        << corte << u"ab="_s << false << QString();
+    QTest::newRow("short lines: key with a line break")
+        << corte << u"ab\nK"_s << false << QString();
+    const QByteArray soloFini = QByteArray("\r\n", 2).repeated(40000);
+    QTest::newRow("only line endings") << soloFini << u"0001"_s << false << QString();
+    QTest::newRow("one long line") << QByteArray("0001=\"" + QByteArray(80000, 'x') + "\"")
+                                   << u"0001"_s << true << QString(80000, u'x');
+}
+
+void TestFileIni::scansione_righePatologiche()
+{
+    QFETCH(QByteArray, byte);
+    QFETCH(QString, chiave);
+    QFETCH(bool, trovato);
+    QFETCH(QString, valore);
+    QVERIFY(byte.size() > FileIni::LimiteProfilo);
+    const QString f = file(u"patologico.lng"_s);
+    QVERIFY(scrivi(f, byte));
+    bool ok = !trovato;
+    QCOMPARE(FileIni::MLSLeggiIni(f, u"Strings"_s, chiave, &ok), valore);
+    QCOMPARE(ok, trovato);
 }
 
 void TestFileIni::scrittura_conservaAltreRighe()

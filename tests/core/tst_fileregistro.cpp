@@ -113,6 +113,21 @@ void TestFileRegistro::scrivi_rilettoUguale_data()
     virgole.Nota = u"una nota, con virgola"_s;
     QTest::newRow("nome e titolo con virgole") << virgole;
 
+    // Name and title lose blanks and one pair of quotes around them when
+    // read: written so, they are quoted once more.
+    Registro virgolette = registroDiProva();
+    virgolette.Utente = u"\"Mario\""_s;
+    virgolette.Titolo = u"\"\"Esercizi\"\""_s;
+    QTest::newRow("nome e titolo tra virgolette") << virgolette;
+    Registro spazi = registroDiProva();
+    spazi.Utente = u" Mario"_s;
+    spazi.Titolo = u"Esercizi\t"_s;
+    QTest::newRow("nome e titolo con spazi attorno") << spazi;
+    Registro soloVirgolette = registroDiProva();
+    soloVirgolette.Utente = u"\""_s;
+    soloVirgolette.Titolo = u"\"\""_s;
+    QTest::newRow("nome e titolo di sole virgolette") << soloVirgolette;
+
     Registro pieno;
     pieno.Utente = u"Anna"_s;
     pieno.Titolo = u"Titolo"_s;

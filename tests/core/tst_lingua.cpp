@@ -65,6 +65,7 @@ class TestLingua : public QObject {
     void caricaTesti_senzaLingua_soloSpazi();
     void etichette();
     void elencoLingue();
+    void linguaTroppoGrande_nessunFileDiLingua();
     void scriviLinguaImpostata_vistaSubito();
     void scriviLinguaImpostata_cartellaNonScrivibile_copiaUtente();
     void linguaUtenteDiPrima_spostata();
@@ -214,6 +215,26 @@ void TestLingua::elencoLingue()
     QVERIFY(scrivi(lingue + u"note.txt"_s, ""));
     QVERIFY(scrivi(lingue + u"LangSetting.ini"_s, ""));
     QCOMPARE(Lingua::ElencoLingue(), (QStringList{u"English"_s, u"Italiano"_s}));
+}
+
+void TestLingua::linguaTroppoGrande_nessunFileDiLingua()
+{
+    // A file beyond the largest size read is no language file: not listed,
+    // and every text it would give is empty.
+    QByteArray byte = linguaCompleta();
+    QByteArray grande = byte + "[Riempitivo]\r\n";
+    while (grande.size() <= FileIni::DimensioneMassima)
+        grande += "; " + QByteArray(100, 'r') + "\r\n";
+    QVERIFY(scrivi(lingue + u"Enorme.lng"_s, grande));
+    QVERIFY(scrivi(lingue + u"LangSetting.ini"_s, "[Language]\r\nCurrentLanguage=Enorme\r\n"));
+    QCOMPARE(Lingua::ElencoLingue(), QStringList());
+    QCOMPARE(Testo(u"0001"_s), QString());
+    // At the largest size it is read.
+    grande.truncate(FileIni::DimensioneMassima - 2);
+    grande += "\r\n";
+    QVERIFY(scrivi(lingue + u"Enorme.lng"_s, grande));
+    QCOMPARE(Lingua::ElencoLingue(), QStringList{u"Enorme"_s});
+    QCOMPARE(Testo(u"0001"_s), u"testo 1"_s);
 }
 
 void TestLingua::scriviLinguaImpostata_vistaSubito()

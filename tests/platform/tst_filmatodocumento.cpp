@@ -83,6 +83,8 @@ class TestFilmatoDocumento : public QObject {
     void fileRotti_data();
     void fileRotti();
     void elementiIgnotiSonoAnnotati();
+    void troppiElementi_data();
+    void troppiElementi();
     void archivioCondivideEIgnoraMaiuscole();
 };
 
@@ -370,6 +372,22 @@ void TestFilmatoDocumento::contornoVeloceComeUnTratto_data()
         << u"M 20 50 H 80 M 50 20 V 80"_s << 6.0 << Qt::RoundJoin << Qt::RoundCap << 2.0;
     QTest::newRow("gentle turns") << u"M 10 50 L 40 45 L 70 45 L 95 52"_s << 8.0 << Qt::RoundJoin
                                   << Qt::FlatCap << 2.0;
+    // A line drawn out and back turns by exactly 180 degrees.
+    const QString avantiEIndietro = u"M 20 50 L 80 50 L 20 50"_s;
+    QTest::newRow("out and back, mitred")
+        << avantiEIndietro << 6.0 << Qt::SvgMiterJoin << Qt::FlatCap << 2.0;
+    QTest::newRow("out and back, bevelled")
+        << avantiEIndietro << 6.0 << Qt::BevelJoin << Qt::FlatCap << 2.0;
+    QTest::newRow("out and back, round")
+        << avantiEIndietro << 6.0 << Qt::RoundJoin << Qt::RoundCap << 2.0;
+    QTest::newRow("out and back, square ends")
+        << avantiEIndietro << 6.0 << Qt::SvgMiterJoin << Qt::SquareCap << 2.0;
+    QTest::newRow("out and back, slanted")
+        << u"M 15 20 L 85 75 L 15 20"_s << 5.0 << Qt::SvgMiterJoin << Qt::FlatCap << 2.0;
+    QTest::newRow("out and back, closed")
+        << u"M 20 50 L 80 50 Z"_s << 6.0 << Qt::SvgMiterJoin << Qt::FlatCap << 2.0;
+    QTest::newRow("back on itself inside a path") << u"M 10 30 L 60 30 L 30 30 L 30 80 L 90 80"_s
+                                                  << 6.0 << Qt::SvgMiterJoin << Qt::FlatCap << 2.0;
 }
 
 // The fast outline looks like the path stroked with the same pen: only
@@ -439,6 +457,43 @@ void TestFilmatoDocumento::fileRotti()
     QString errore;
     QVERIFY(!LettoreFilmato::Leggi(dati, &errore));
     QVERIFY(!errore.isEmpty());
+}
+
+void TestFilmatoDocumento::troppiElementi_data()
+{
+    // Up to 20000 elements a drawing is read; beyond, it is refused as a
+    // broken file is, and the player stays empty.
+    QTest::addColumn<QByteArray>("dati");
+    QTest::addColumn<bool>("letto");
+    const auto forme = [](int quante) {
+        QByteArray d = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>";
+        for (int i = 0; i < quante; ++i)
+            d += "<rect x='" + QByteArray::number(i % 90) +
+                 "' y='5' width='10' height='10' "
+                 "fill='#FF0000' stroke='#000000'/>";
+        return d + "</svg>";
+    };
+    const auto animazioni = [](int quante) {
+        QByteArray d = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+                       "<rect width='10' height='10'>";
+        for (int i = 0; i < quante; ++i)
+            d += "<animate attributeName='opacity' from='0' to='1' dur='1s'/>";
+        return d + "</rect></svg>";
+    };
+    QTest::newRow("20000 filled shapes") << forme(20000) << true;
+    QTest::newRow("20001 filled shapes") << forme(20001) << false;
+    QTest::newRow("a shape and 19999 animations") << animazioni(19999) << true;
+    QTest::newRow("a shape and 20000 animations") << animazioni(20000) << false;
+}
+
+void TestFilmatoDocumento::troppiElementi()
+{
+    QFETCH(QByteArray, dati);
+    QFETCH(bool, letto);
+    QString errore;
+    const auto documento = LettoreFilmato::Leggi(dati, &errore);
+    QCOMPARE(bool(documento), letto);
+    QCOMPARE(errore.isEmpty(), letto);
 }
 
 void TestFilmatoDocumento::elementiIgnotiSonoAnnotati()

@@ -363,7 +363,7 @@ void TestFormEserciziEseguiti::apri_fileDanneggiato_messaggio0077_data()
         << QByteArray("Luca\r\nTitolo\r\n 4 \r\nInsiemi\r\n2\r\n3\r\n1\r\n\r\n") << u"Luca"_s << 4
         << QStringList{u"1"_s, u"Insiemi"_s, u"2"_s, u"3"_s, u"1"_s};
     QTest::newRow("spazzatura binaria")
-        << QByteArray("\x00\xff\x13garbage\x00\r\n\x7f\x80\r\n\x01\x02", 21) << QString() << 6
+        << QByteArrayLiteral("\x00\xff\x13garbage\x00\r\n\x7f\x80\r\n\x01\x02") << QString() << 6
         << pulita;
     QTest::newRow("megabyte") << QByteArray(2 * 1024 * 1024, '7') << u"Mario"_s << 6 << pulita;
 }
