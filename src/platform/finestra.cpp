@@ -57,6 +57,7 @@ QColor Finestra::Sfondo() const
 
 void Finestra::SchermoIntero()
 {
+    pienoSchermo = true;
     if (!isWindow()) {
         setGeometry(parentWidget()->rect()); // inside the screen window
         return;

@@ -45,8 +45,12 @@ class Finestra : public QMainWindow {
     void ImpostaSfondo(const QColor &colore);
     QColor Sfondo() const;
 
-    // Moves the window to the screen's top-left corner at the screen's size.
+    // Moves the window to the screen's top-left corner at the screen's size;
+    // inside the screen window it fills that window and follows its size.
     void SchermoIntero();
+    // Whether the window asked for the whole screen; the others keep their
+    // own size, inside the screen window too.
+    bool PienoSchermo() const { return pienoSchermo; }
 
     static int Pixel(int twips) { return (twips + 7) / 15; }
 
@@ -87,4 +91,5 @@ class Finestra : public QMainWindow {
   private:
     QWidget *area;
     QList<QPointer<QObject>> controlli;
+    bool pienoSchermo = false;
 };

@@ -46,7 +46,11 @@ void SchermoUnico::Ospita(Finestra *finestra)
             return;
         finestra->setParent(s);
     }
-    finestra->setGeometry(s->rect());
+    // A window that asked for the whole screen fills the screen window; any
+    // other keeps the size it was made at, so that it looks (and prints)
+    // as it was designed.
+    if (finestra->PienoSchermo())
+        finestra->setGeometry(s->rect());
     s->setWindowTitle(finestra->windowTitle());
     connect(finestra, &QWidget::windowTitleChanged, s, &QWidget::setWindowTitle,
             Qt::UniqueConnection);
@@ -65,10 +69,12 @@ void SchermoUnico::closeEvent(QCloseEvent *evento)
     evento->accept();
 }
 
-// The windows inside follow the screen window's size.
+// The full-screen windows inside follow the screen window's size.
 void SchermoUnico::resizeEvent(QResizeEvent *evento)
 {
-    for (Finestra *f : findChildren<Finestra *>(Qt::FindDirectChildrenOnly))
-        f->setGeometry(rect());
+    for (Finestra *f : findChildren<Finestra *>(Qt::FindDirectChildrenOnly)) {
+        if (f->PienoSchermo())
+            f->setGeometry(rect());
+    }
     QWidget::resizeEvent(evento);
 }

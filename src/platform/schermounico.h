@@ -16,7 +16,8 @@ class SchermoUnico final : public QWidget {
 
   public:
     // Puts the window inside the screen window, made and shown when first
-    // needed, at its full size; its caption becomes the screen window's.
+    // needed; a full-screen window (Finestra::SchermoIntero) fills it, any
+    // other keeps its own size. Its caption becomes the screen window's.
     static void Ospita(Finestra *finestra);
 
     // The screen window, or nullptr before the first window was shown.

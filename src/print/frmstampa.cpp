@@ -53,6 +53,17 @@ QColor FacciaPulsante()
     return QGuiApplication::palette().color(QPalette::Button);
 }
 
+// The nearest program window holding w (w itself when it is one); a widget
+// outside any of them gives its native window.
+QWidget *FinestraDi(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<Finestra *>(p))
+            return p;
+    }
+    return w ? w->window() : nullptr;
+}
+
 } // namespace
 
 frmStampa::Richiesta &frmStampa::Corrente()
@@ -241,7 +252,10 @@ void frmStampa::StampaFPB(QWidget *Oggetto, int X, int Y, int W, std::optional<i
     }();
     Q_UNUSED(registrata)
     StatoStampa &stato = StatoStampa::Dati();
-    QWidget *padre = Oggetto ? Oggetto->window() : nullptr;
+    // The program's window the object stands on: inside the screen window
+    // that is not the native window (window()), but the Finestra holding it,
+    // whose activation runs again once the dialog closes.
+    QWidget *padre = FinestraDi(Oggetto);
     if (stato.StampanteCorrente.isEmpty() &&
         !Stampante::OpenDocPrinter(stato.StampanteCorrente, stato.DevModeStampante, padre))
         return;

@@ -284,8 +284,9 @@ void TestMenuStampa::ogniModo_tastiDelMenu()
     Quando(
         frmStampa::NomeFinestra, [&](Finestra *) { dialogo = true; },
         [&] { QTest::keyClick(tasti, Qt::Key_V, Qt::ControlModifier); });
-    // The window the dialog was opened from gets the keys back.
-    QTRY_COMPARE(QApplication::activeWindow(), f);
+    // The window the dialog was opened from gets the keys back: the screen
+    // window it stands in is active again.
+    QTRY_COMPARE(QApplication::activeWindow(), f->window());
     Quando(
         Form1::NomeFinestra, [&](Finestra *) { figure = true; },
         [&] { QTest::keyClick(tasti, Qt::Key_P, Qt::ControlModifier); });

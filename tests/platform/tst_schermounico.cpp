@@ -17,12 +17,20 @@ namespace {
 
 class FinestraProva final : public Finestra {
   public:
-    explicit FinestraProva(const QString &nome) : Finestra(nome, 3000, 2000)
+    // Like the program's windows, full-screen unless told otherwise.
+    explicit FinestraProva(const QString &nome, bool intera = true)
+        : Finestra(nome, 3000, 2000), intera(intera)
     {
         setWindowTitle(nome);
     }
+    void Form_Load() override
+    {
+        if (intera)
+            SchermoIntero();
+    }
     void Form_Activate() override { ++attivazioni; }
     int attivazioni = 0;
+    const bool intera;
 };
 
 // The native window a window of the program is drawn in.
@@ -41,6 +49,8 @@ class TestSchermoUnico : public QObject {
     {
         for (const QString &nome : {u"FormA"_s, u"FormB"_s, u"FormModale"_s})
             GestoreFinestre::Registra(nome, [nome] { return new FinestraProva(nome); });
+        GestoreFinestre::Registra(u"FormPiccola"_s,
+                                  [] { return new FinestraProva(u"FormPiccola"_s, false); });
     }
     void cleanup()
     {
@@ -70,6 +80,24 @@ class TestSchermoUnico : public QObject {
         GestoreFinestre::Scarica(b);
         QCOMPARE(nativa(a), prima);
         QCOMPARE(a->window(), SchermoUnico::Attuale());
+    }
+
+    // Inside the screen window a window keeps the size it was made at unless
+    // it asked for the whole screen; only full-screen ones follow the screen
+    // window's size.
+    void dimensione_soloLeIntereRiempiono()
+    {
+        Finestra *intera = GestoreFinestre::Mostra(u"FormA"_s);
+        Finestra *piccola = GestoreFinestre::Mostra(u"FormPiccola"_s);
+        QCOMPARE(piccola->window(), SchermoUnico::Attuale());
+        QCOMPARE(piccola->size(), QSize(Finestra::Pixel(3000), Finestra::Pixel(2000)));
+        SchermoUnico *schermo = SchermoUnico::Attuale();
+        const QSize prima = schermo->size();
+        schermo->resize(prima - QSize(40, 30));
+        QCOMPARE(intera->size(), prima - QSize(40, 30));
+        QCOMPARE(piccola->size(), QSize(Finestra::Pixel(3000), Finestra::Pixel(2000)));
+        schermo->resize(prima);
+        QCOMPARE(intera->size(), prima);
     }
 
     // A modal window is a window of its own over the screen window.
