@@ -28,6 +28,8 @@ function(velmorandi_tests)
       VELMORANDI_TEST_OUTPUT="${CMAKE_BINARY_DIR}/test-output")
     if(name MATCHES "^tst_x11_")
       add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+      # Real key timing and screenshots: kept apart from the rest of the suite's load.
+      set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     else()
       add_test(NAME ${name} COMMAND ${name})
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
