@@ -221,6 +221,10 @@ class TestTastoTenuto : public QObject {
             MacchinaOccupata occupata;
             Tieni(tasto, 3000);
         }
+        // On a loaded machine the answer that the release brings may come late;
+        // once it has come, no second one may follow.
+        QTRY_COMPARE_WITH_TIMEOUT(ris().Esatte + ris().Errori, risposte, 3000);
+        QTest::qWait(400);
         QCOMPARE(ris().Esatte + ris().Errori, risposte);
         if (posizione >= 0)
             QCOMPARE(f->PulsanteCorrente(), posizione);
