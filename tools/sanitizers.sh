@@ -17,5 +17,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CC=clang CXX=clang++ cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORANDI_SANITIZE=ON
 cmake --build "$asan" --parallel "$(nproc)"
-(cd "$asan" && ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2)
+(cd "$asan" && ctest --output-on-failure --parallel "$(nproc)" -E '^tst_x11_' &&
+  ctest --output-on-failure -R '^tst_x11_' --repeat until-pass:2)
 bash "$root/tools/fuzz.sh" "$asan" "${VELMORANDI_FUZZ_SECONDS:-60}"

@@ -42,9 +42,10 @@ fi
 # ---- end of the print system --------------------------------------------------------------
 
 cd "$VELMORANDI_BUILD"
-# A test that fails is run once more: the held-key test on a real X server still loses
-# a key now and then on a fully loaded machine, and must not hide the rest of the run.
-ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2
+# The tests on a real X server drive it with real key timing; the held-key test still
+# loses a key now and then on a fully loaded machine, so only these get a second run.
+ctest --output-on-failure --parallel "$(nproc)" -E '^tst_x11_'
+ctest --output-on-failure -R '^tst_x11_' --repeat until-pass:2
 
 # The same suite built again with the sanitizers, then the fuzz targets.
 if [ "${VELMORANDI_NO_SANITIZE:-}" != 1 ]; then
