@@ -17,6 +17,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CC=clang CXX=clang++ cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORANDI_SANITIZE=ON
 cmake --build "$asan" --parallel "$(nproc)"
-(cd "$asan" && ctest --output-on-failure --parallel "$(nproc)" -E '^tst_x11_' &&
+# The suite's leak reports carry whole stacks (the system's Qt has no frame
+# pointers), so that a suppression can name the Qt function that leaked.
+(cd "$asan" && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 && ctest --output-on-failure --parallel "$(nproc)" -E '^tst_x11_' &&
   ctest --output-on-failure -R '^tst_x11_' --repeat until-pass:2)
 bash "$root/tools/fuzz.sh" "$asan" "${VELMORANDI_FUZZ_SECONDS:-60}"
