@@ -2,13 +2,14 @@
 
 #include "cartelle.h"
 #include "casuale.h"
+#include "lettoresuoni.h"
 #include "programma.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLoggingCategory>
+#include <QPluginLoader>
 #include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -18,14 +19,20 @@ namespace {
 
 QString ultimo;
 
-// One player for the whole run, owned by the application so it goes before
-// the application does.
-QSoundEffect &lettore()
+// The player module, loaded on the first sound; null when it cannot be
+// loaded (said once in the log: the program goes on without sounds).
+LettoreSuoni *lettore()
 {
-    static QPointer<QSoundEffect> effetto;
-    if (!effetto)
-        effetto = new QSoundEffect(QCoreApplication::instance());
-    return *effetto;
+    static QPointer<QObject> modulo;
+    static bool provato = false;
+    if (!provato) {
+        provato = true;
+        QPluginLoader caricatore(Suoni::PercorsoModulo());
+        modulo = caricatore.instance();
+        if (!modulo)
+            qCWarning(lcSuoni) << "no sounds in this run:" << caricatore.errorString();
+    }
+    return qobject_cast<LettoreSuoni *>(modulo.data());
 }
 
 void suona(const QString &sottocartella)
@@ -35,10 +42,8 @@ void suona(const QString &sottocartella)
     const QString cartella = Cartelle::CartellaApplicazione() + sottocartella;
     const int k = Casuale::Da1A(Suoni::ContaSuoni(cartella));
     ultimo = Cartelle::TrovaSenzaMaiuscole(cartella, QString::number(k) + u".wav"_s);
-    QSoundEffect &effetto = lettore();
-    effetto.stop();
-    effetto.setSource(QUrl::fromLocalFile(ultimo));
-    effetto.play();
+    if (LettoreSuoni *l = lettore())
+        l->Suona(ultimo);
     qCDebug(lcSuoni) << "playing" << ultimo;
 }
 
@@ -67,4 +72,21 @@ void Suoni::AzzeraUltimoSuono()
 int Suoni::ContaSuoni(const QString &cartella)
 {
     return int(Cartelle::Elenca(cartella, u".wav"_s).size());
+}
+
+QString Suoni::PercorsoModulo()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" VELMORANDI_MODULI "/velmorandi_suoni.so"));
+}
+
+bool Suoni::Pronti()
+{
+    return lettore() != nullptr;
+}
+
+QString Suoni::InRiproduzione()
+{
+    const LettoreSuoni *l = lettore();
+    return l ? l->Sorgente() : QString();
 }

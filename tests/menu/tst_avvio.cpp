@@ -65,6 +65,11 @@ class TestAvvio : public QObject {
         QCOMPARE(finestre.first()->Nome(), FormAvvio::NomeFinestra);
         QVERIFY(finestre.first()->isVisible());
         QVERIFY(AmbienteMenu::messaggi().isEmpty());
+        // The sound player is left for the first sound: it is a large part
+        // of a start-up when it comes with it.
+        QFile mappe(u"/proc/self/maps"_s);
+        QVERIFY(mappe.open(QIODevice::ReadOnly));
+        QVERIFY(!mappe.readAll().contains("libQt6Multimedia"));
     }
 
     // A new account whose data home does not exist yet.
