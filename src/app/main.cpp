@@ -9,6 +9,7 @@
 #include "formes8.h"
 #include "formesercizieseguiti.h"
 #include "gestorefinestre.h"
+#include "letturacaratteri.h"
 
 #include <QApplication>
 
@@ -17,6 +18,9 @@ int main(int argc, char *argv[])
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmorandi"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorandi.Velmorandi"));
+    // The font list is read beside the start-up steps, ready for the start
+    // window's title.
+    const LetturaCaratteri caratteri;
 
     // The windows of the exercises and of the results log; the start window,
     // the menu and its own windows are registered by the start-up itself.
