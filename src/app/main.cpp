@@ -1,4 +1,5 @@
 #include "avvio.h"
+#include "finedalsistema.h"
 #include "formes1.h"
 #include "formes2.h"
 #include "formes3.h"
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     // The font list is read beside the start-up steps, ready for the start
     // window's title.
     const LetturaCaratteri caratteri;
+    // Ended by the system (logout, shutdown): the event loop ends and the
+    // program goes as when the system closes its last window, nothing saved.
+    FineDalSistema::Osserva([] { QCoreApplication::exit(0); });
 
     // The windows of the exercises and of the results log; the start window,
     // the menu and its own windows are registered by the start-up itself.
