@@ -135,6 +135,9 @@ QImage FormAvvio::Sfumatura(const QSize &dimensione, const QColor &colore)
 void FormAvvio::DisegnaSfondo()
 {
     sfondo = Area()->size();
+    // The bands cover every pixel of the area: the background fill under
+    // them would be drawn for nothing, a whole screen at the first frame.
+    Area()->setAttribute(Qt::WA_OpaquePaintEvent);
     Area()->update();
 }
 
