@@ -119,11 +119,14 @@ void CasellaTasti::keyPressEvent(QKeyEvent *evento)
         tenuto->rilasciato = false; // the release was a repeat: the key is still held
         return;
     }
-    if (evento->isAutoRepeat() || TastiTenuti::Ripetizione(evento))
+    if (evento->isAutoRepeat() || TastiTenuti::Ripetizione(evento)) {
+        qCDebug(lcTasti) << this << "ignores the press of a key held since before";
         return; // the press of a hold that began elsewhere
+    }
     const int codice = CodiceTasto(evento->key());
     const int stato = StatoMaiuscole(evento->modifiers());
     tenuti.insert(identita, {codice, stato, false, 0});
+    qCDebug(lcTasti) << this << "KeyDown" << codice;
     emit KeyDown(codice, stato);
     const QString testo = evento->text();
     if (!testo.isEmpty() && testo.at(0).unicode() < 256)
@@ -141,8 +144,10 @@ void CasellaTasti::keyReleaseEvent(QKeyEvent *evento)
         return; // the key is still held
     const int identita = TastiTenuti::Identita(evento);
     const auto tenuto = tenuti.find(identita);
-    if (tenuto == tenuti.end())
+    if (tenuto == tenuti.end()) {
+        qCDebug(lcTasti) << this << "ignores a release whose press it did not see";
         return; // its press went to another window
+    }
     tenuto->stato = StatoMaiuscole(evento->modifiers());
     const int millisecondi = AttesaRilascio();
     if (millisecondi <= 0) {
@@ -158,6 +163,7 @@ void CasellaTasti::keyReleaseEvent(QKeyEvent *evento)
 void CasellaTasti::Rilascia(int identita)
 {
     const Tenuto tenuto = tenuti.take(identita);
+    qCDebug(lcTasti) << this << "KeyUp" << tenuto.codice;
     emit KeyUp(tenuto.codice, tenuto.stato);
 }
 
@@ -184,6 +190,8 @@ void CasellaTasti::ConsegnaRilasci()
 // release elsewhere, or here after the focus has come back, does nothing.
 void CasellaTasti::Dimentica()
 {
+    if (!tenuti.isEmpty())
+        qCDebug(lcTasti) << this << "forgets the keys held" << tenuti.keys();
     attesa->stop();
     const QList<int> chiavi = tenuti.keys();
     QList<int> rilasciati;

@@ -46,6 +46,8 @@ bool TastiTenuti::Ripetizione(const QKeyEvent *evento)
 bool TastiTenuti::eventFilter(QObject *oggetto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
+    if ((tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) && oggetto->isWindowType())
+        qCDebug(lcTasti) << oggetto << (tipo == QEvent::FocusIn ? "has" : "lost") << "the keyboard";
     if ((tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) && evento->spontaneous() &&
         oggetto->isWindowType()) {
         const auto *tasto = static_cast<const QKeyEvent *>(evento);
@@ -58,6 +60,9 @@ bool TastiTenuti::eventFilter(QObject *oggetto, QEvent *evento)
         } else if (!tasto->isAutoRepeat()) {
             giu.remove(identita);
         }
+        qCDebug(lcTasti) << (tipo == QEvent::KeyPress ? "press" : "release") << identita << "at"
+                         << tasto->timestamp() << "to" << oggetto << "repeat"
+                         << tasto->isAutoRepeat() << "held" << giu;
     }
     return QObject::eventFilter(oggetto, evento);
 }

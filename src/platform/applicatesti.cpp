@@ -118,6 +118,14 @@ void ApplicaTesti::MLSApplicaTesti(Finestra *finestra)
         applicaControllo(controllo, sezione);
         QCoreApplication::processEvents();
     }
-    if (guardia && ridisegna)
+    if (guardia && ridisegna) {
         guardia->setUpdatesEnabled(true);
+        // A repaint that came due in between, on a window that is a native
+        // window of its own, was dropped with the window's changes still
+        // marked: Qt then asks for no repaint on later changes either, and
+        // the window stays as it was on screen until it is exposed or resized,
+        // which without a window manager may never happen. Painting it now
+        // clears that state.
+        guardia->repaint();
+    }
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QLoggingCategory>
+
+// What the program does with the keys of the switches (velmorandi.keys).
+Q_DECLARE_LOGGING_CATEGORY(lcTasti)
+
 // How the windowing system repeats a key held down. Under X11 a held key
 // comes as pairs of release and press by default, which a program can only
 // tell from a real release by guessing; the X server's keyboard extension can

@@ -70,6 +70,27 @@ QPointF Fattori(const ControlliProva *f)
     return {f->Area()->width() / 960.0, f->Area()->height() / 510.0};
 }
 
+// Counts the events of one type that reach a widget while it lives.
+class ContaEventi final : public QObject {
+  public:
+    ContaEventi(QObject *oggetto, QEvent::Type tipo, int *n) : tipo(tipo), n(n)
+    {
+        oggetto->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == tipo)
+            ++*n;
+        return false;
+    }
+
+  private:
+    QEvent::Type tipo;
+    int *n;
+};
+
 bool Vicini(const QPointF &a, const QPointF &b)
 {
     return std::abs(a.x() - b.x()) <= 1.5 && std::abs(a.y() - b.y()) <= 1.5;
@@ -95,6 +116,7 @@ class TestControlliEsercizio : public QObject {
     void linee_scalateDalRidimensionatore();
     void linee_disegnate();
     void riquadro_sopraLaCasaETrasparente();
+    void riquadro_rimessoSullaCasaNonLaRidisegna();
     void contenitore_scalatoConIFigli();
     void etichetta_clic();
 };
@@ -241,6 +263,32 @@ void TestControlliEsercizio::riquadro_sopraLaCasaETrasparente()
     r->setVisible(true);
     area = f->Area()->grab().toImage();
     QCOMPARE(area.pixelColor(destra + QPoint(40, 0)), QColor(0, 0xFF, 0));
+}
+
+// A scanning step puts the square on a house with move, show and raise; on
+// the house it already frames, nothing under it is painted again.
+void TestControlliEsercizio::riquadro_rimessoSullaCasaNonLaRidisegna()
+{
+    ControlliProva *f = Apri();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    Riquadro *r = f->quadro;
+    const auto passo = [r] {
+        r->move(r->pos());
+        r->show();
+        r->raise();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    passo();
+    QTest::qWait(100); // the window's own first paints done
+    int pitture = 0;
+    ContaEventi conta(f->casa, QEvent::Paint, &pitture);
+    for (int i = 0; i < 3; ++i)
+        passo();
+    QCOMPARE(pitture, 0);
+    // The count does see a repaint of the house.
+    f->casa->update();
+    QTRY_VERIFY(pitture > 0);
 }
 
 void TestControlliEsercizio::contenitore_scalatoConIFigli()

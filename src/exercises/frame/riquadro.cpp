@@ -72,11 +72,15 @@ void Riquadro::Alza()
         s->raise();
 }
 
-// A frame shown comes above whatever was put on its container since.
+// A frame shown comes above whatever was put on its container since. Shown
+// again while it is already on screen it leaves the stacking as it is: the
+// strips raised would put the frame itself below them, and raising the frame
+// again repaints all that it covers.
 void Riquadro::setVisible(bool visibile)
 {
+    const bool mostrato = visibile && isHidden();
     QWidget::setVisible(visibile);
-    if (visibile) {
+    if (mostrato) {
         for (QWidget *s : Strisce())
             s->raise();
     }
