@@ -4,9 +4,8 @@
 #include "casuale.h"
 #include "programma.h"
 
-#include <QCoreApplication>
+#include <QHash>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -17,15 +16,23 @@ Q_LOGGING_CATEGORY(lcSuoni, "velmorandi.sound")
 namespace {
 
 QString ultimo;
+QSoundEffect *suonando = nullptr;
 
-// One player for the whole run, owned by the application so it goes before
-// the application does.
-QSoundEffect &lettore()
+// One player per sound file, each given its file once and kept for the whole
+// run, never destroyed. Qt's sound player waits for its loader thread when a
+// player lets go of a sound (a new file, or the player destroyed), and that
+// wait could hang the program for good when a sound was still being read: at
+// the end of a run, or with two answers in quick succession on a busy
+// machine. Players that never let go never wait; the few sounds stay loaded.
+QSoundEffect *lettore(const QString &file)
 {
-    static QPointer<QSoundEffect> effetto;
-    if (!effetto)
-        effetto = new QSoundEffect(QCoreApplication::instance());
-    return *effetto;
+    static auto *const lettori = new QHash<QString, QSoundEffect *>;
+    QSoundEffect *&effetto = (*lettori)[file];
+    if (!effetto) {
+        effetto = new QSoundEffect;
+        effetto->setSource(QUrl::fromLocalFile(file));
+    }
+    return effetto;
 }
 
 void suona(const QString &sottocartella)
@@ -35,10 +42,10 @@ void suona(const QString &sottocartella)
     const QString cartella = Cartelle::CartellaApplicazione() + sottocartella;
     const int k = Casuale::Da1A(Suoni::ContaSuoni(cartella));
     ultimo = Cartelle::TrovaSenzaMaiuscole(cartella, QString::number(k) + u".wav"_s);
-    QSoundEffect &effetto = lettore();
-    effetto.stop();
-    effetto.setSource(QUrl::fromLocalFile(ultimo));
-    effetto.play();
+    if (suonando)
+        suonando->stop();
+    suonando = lettore(ultimo);
+    suonando->play();
     qCDebug(lcSuoni) << "playing" << ultimo;
 }
 
