@@ -12,7 +12,7 @@
 #include <cstdlib>
 #endif
 
-Q_LOGGING_CATEGORY(lcTasti, "velmorandi.keys")
+Q_LOGGING_CATEGORY(lcTasti, "velmorandi.keys", QtWarningMsg)
 
 namespace {
 

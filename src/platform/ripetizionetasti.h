@@ -2,7 +2,8 @@
 
 #include <QLoggingCategory>
 
-// What the program does with the keys of the switches (velmorandi.keys).
+// What the program does with the keys of the switches: velmorandi.keys, its
+// debug messages off unless asked for (QT_LOGGING_RULES).
 Q_DECLARE_LOGGING_CATEGORY(lcTasti)
 
 // How the windowing system repeats a key held down. Under X11 a held key

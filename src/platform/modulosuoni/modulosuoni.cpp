@@ -1,23 +1,28 @@
 #include "modulosuoni.h"
 
-#include <QCoreApplication>
+#include <QHash>
 #include <QSoundEffect>
 #include <QUrl>
 
-QSoundEffect &ModuloSuoni::effetto()
+QSoundEffect *ModuloSuoni::lettore(const QString &file)
 {
-    if (!lettore)
-        lettore = new QSoundEffect(QCoreApplication::instance());
-    return *lettore;
+    // Kept beyond the module's own object, which Qt deletes at the end.
+    static auto *const lettori = new QHash<QString, QSoundEffect *>;
+    QSoundEffect *&effetto = (*lettori)[file];
+    if (!effetto) {
+        effetto = new QSoundEffect;
+        effetto->setSource(QUrl::fromLocalFile(file));
+    }
+    return effetto;
 }
 
 void ModuloSuoni::Suona(const QString &file)
 {
     sorgente = file;
-    QSoundEffect &e = effetto();
-    e.stop();
-    e.setSource(QUrl::fromLocalFile(file));
-    e.play();
+    if (suonando)
+        suonando->stop();
+    suonando = lettore(file);
+    suonando->play();
 }
 
 QString ModuloSuoni::Sorgente() const

@@ -3,13 +3,16 @@
 #include "lettoresuoni.h"
 
 #include <QObject>
-#include <QPointer>
 
 class QSoundEffect;
 
-// The sound player module: one QSoundEffect for the whole run, made on the
-// first sound and owned by the application so it goes before the
-// application does.
+// The sound player module: one QSoundEffect per sound file, each given its
+// file once and kept for the whole run, never destroyed. Qt's sound player
+// waits for its loader thread when a player lets go of a sound (a new file,
+// or the player destroyed), and that wait could hang the program for good
+// when a sound was still being read: at the end of a run, or with two
+// answers in quick succession on a busy machine. Players that never let go
+// never wait; the few sounds stay loaded.
 class ModuloSuoni final : public QObject, public LettoreSuoni {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID LettoreSuoni_iid)
@@ -23,8 +26,8 @@ class ModuloSuoni final : public QObject, public LettoreSuoni {
     QString Sorgente() const override;
 
   private:
-    QSoundEffect &effetto();
+    static QSoundEffect *lettore(const QString &file);
 
-    QPointer<QSoundEffect> lettore;
+    QSoundEffect *suonando = nullptr;
     QString sorgente;
 };

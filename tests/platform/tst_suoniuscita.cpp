@@ -1,0 +1,100 @@
+#include "cartelle.h"
+#include "programma.h"
+#include "suoni.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const modoFiglio = "--suona-ed-esci";
+
+// A silent 16-bit PCM wave of about a megabyte: long enough to be still
+// loading when the program ends right after asking for it.
+QByteArray onda()
+{
+    const QByteArray dati(1 << 20, '\0');
+    auto n32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    auto n16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    return "RIFF" + n32(36 + quint32(dati.size())) + "WAVEfmt " + n32(16) + n16(1) + n16(1) +
+           n32(44100) + n32(88200) + n16(2) + n16(16) + "data" + n32(quint32(dati.size())) + dati;
+}
+
+// The program as a pupil ends it: an answer, its sound asked for, and the
+// program closed at once.
+int suonaEdEsci(int argc, char *argv[])
+{
+    QApplication applicazione(argc, argv);
+    const QString radice = QString::fromLocal8Bit(argv[2]);
+    Cartelle::impostaRadici(radice + u"/casa"_s, radice + u"/app/"_s);
+    Programma::Stato().Imp.SuoniAttivi = true;
+    for (int i = 0; i < 20; ++i) {
+        Suoni::SuonoSi();
+        QCoreApplication::processEvents();
+        Suoni::SuonoNo();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestSuoniUscita : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Ending the program while a sound is still being read never leaves it
+    // hanging: the sound player's loader must not be waited for at the end.
+    void uscitaMentreSiCaricaUnSuono()
+    {
+        QTemporaryDir cartella;
+        QVERIFY(cartella.isValid());
+        const QString app = cartella.path() + u"/app/"_s;
+        for (const QString &sotto : {u"suoni/si/"_s, u"suoni/no/"_s}) {
+            QVERIFY(QDir().mkpath(app + sotto));
+            for (int k = 1; k <= 2; ++k) {
+                QFile f(app + sotto + QString::number(k) + u".wav"_s);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(onda());
+            }
+        }
+        QVERIFY(QDir().mkpath(cartella.path() + u"/casa"_s));
+        // Four at a time, so that each runs on a busy machine.
+        for (int giro = 0; giro < 10; ++giro) {
+            std::array<QProcess, 4> figli;
+            for (QProcess &figlio : figli) {
+                figlio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                figlio.start(QCoreApplication::applicationFilePath(),
+                             {QString::fromLatin1(modoFiglio), cartella.path()});
+                QVERIFY(figlio.waitForStarted());
+            }
+            for (QProcess &figlio : figli) {
+                if (!figlio.waitForFinished(20000)) {
+                    for (QProcess &f : figli)
+                        f.kill();
+                    QFAIL("a run did not end: it hung on its sound");
+                }
+                QCOMPARE(figlio.exitStatus(), QProcess::NormalExit);
+                QCOMPARE(figlio.exitCode(), 0);
+            }
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && qstrcmp(argv[1], modoFiglio) == 0)
+        return suonaEdEsci(argc, argv);
+    QApplication applicazione(argc, argv);
+    TestSuoniUscita prova;
+    return QTest::qExec(&prova, argc, argv);
+}
+
+#include "tst_suoniuscita.moc"
