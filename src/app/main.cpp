@@ -24,7 +24,13 @@ int main(int argc, char *argv[])
     const LetturaCaratteri caratteri;
     // Ended by the system (logout, shutdown): the event loop ends and the
     // program goes as when the system closes its last window, nothing saved.
-    FineDalSistema::Osserva([] { QCoreApplication::exit(0); });
+    // A request that comes during the start-up, before the event loop runs,
+    // ends the program as soon as the start-up is over.
+    bool fineChiesta = false;
+    FineDalSistema::Osserva([&fineChiesta] {
+        fineChiesta = true;
+        QCoreApplication::exit(0);
+    });
 
     // The windows of the exercises and of the results log; the start window,
     // the menu and its own windows are registered by the start-up itself.
@@ -40,7 +46,7 @@ int main(int argc, char *argv[])
                               [] { return new FormEserciziEseguiti; });
 
     Avvio avvio;
-    if (!avvio.Main())
+    if (!avvio.Main() || fineChiesta)
         return 0;
     return QApplication::exec();
 }

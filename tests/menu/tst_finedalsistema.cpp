@@ -24,14 +24,18 @@ class TestFineDalSistema : public QObject {
 void TestFineDalSistema::segnale_data()
 {
     QTest::addColumn<int>("segnale");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::addColumn<int>("attesa"); // from the lock taken to the signal, ms
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 300;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << 300;
+    QTest::newRow("SIGINT") << int(SIGINT) << 300;
+    // Still starting: the request must not be lost before the event loop runs.
+    QTest::newRow("SIGTERM during the start-up") << int(SIGTERM) << 0;
 }
 
 void TestFineDalSistema::segnale()
 {
     QFETCH(int, segnale);
+    QFETCH(int, attesa);
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());
     // A data home as after the first start, so no message comes first.
@@ -55,7 +59,7 @@ void TestFineDalSistema::segnale()
     QVERIFY(programma.waitForStarted());
     const QString blocco = esecuzione + u"/velmorandi.lock"_s;
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(blocco), 20000);
-    QTest::qWait(300); // the start window is up
+    QTest::qWait(attesa);
 
     ::kill(pid_t(programma.processId()), segnale);
     QVERIFY(programma.waitForFinished(20000));
