@@ -1,5 +1,6 @@
 #include "casuale.h"
 #include "eserciziocolora.h"
+#include "estrazioni.h"
 #include "frasiprova.h"
 #include "lodrina.h"
 
@@ -13,17 +14,8 @@ using Suono = EsercizioColora::Suono;
 
 namespace {
 
-// A share counted over n draws lies within about 4.5 standard deviations of p.
-bool vicino(int conteggio, int n, double p)
-{
-    const double quota = double(conteggio) / n;
-    return std::abs(quota - p) <= 4.5 * std::sqrt(p * (1 - p) / n);
-}
-
-QString quota(int conteggio, int n)
-{
-    return QString::number(double(conteggio) / n, 'f', 4);
-}
+using estrazioni::quota;
+using estrazioni::vicino;
 
 // The first colour row that the sentence of the part accepts, or refuses.
 int RigaGiusta(const EsercizioColora &es, int parte)

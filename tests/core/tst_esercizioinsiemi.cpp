@@ -1,6 +1,7 @@
 #include "cartelle.h"
 #include "casuale.h"
 #include "esercizioinsiemi.h"
+#include "estrazioni.h"
 #include "fileini.h"
 #include "lingua.h"
 #include "programma.h"
@@ -17,12 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A share counted over n draws lies within about 4.5 standard deviations of p.
-bool vicino(int conteggio, int n, double p)
-{
-    const double quota = double(conteggio) / n;
-    return std::abs(quota - p) <= 4.5 * std::sqrt(p * (1 - p) / n);
-}
+using estrazioni::vicino;
 
 QByteArray quota(int conteggio, int n)
 {

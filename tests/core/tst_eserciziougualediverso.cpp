@@ -1,5 +1,6 @@
 #include "casuale.h"
 #include "eserciziougualediverso.h"
+#include "estrazioni.h"
 #include "frasiprova.h"
 
 #include <QtTest>
@@ -10,16 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool vicino(int conteggio, int n, double p)
-{
-    const double quota = double(conteggio) / n;
-    return std::abs(quota - p) <= 4.5 * std::sqrt(p * (1 - p) / n);
-}
-
-QString quota(int conteggio, int n)
-{
-    return QString::number(double(conteggio) / n, 'f', 4);
-}
+using estrazioni::quota;
+using estrazioni::vicino;
 
 constexpr int Molte = 20000;
 
