@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcFinestre, "velmorandi.windows")
 
@@ -118,6 +119,11 @@ void GestoreFinestre::Scarica(Finestra *finestra)
         return;
     caricate().removeAll(QPointer<Finestra>(finestra));
     emit finestra->Scaricata();
+    // Gone for the user at once, though deleted later: a tick of its timers
+    // in between would act for it (and take the keyboard from the window
+    // that replaced it).
+    for (QTimer *timer : finestra->findChildren<QTimer *>())
+        timer->stop();
     finestra->hide();
     finestra->deleteLater();
 }

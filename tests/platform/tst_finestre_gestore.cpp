@@ -30,6 +30,7 @@ class FinestraContata final : public Finestra {
         ++conti->costruite;
     }
     void Form_Load() override { ++conti->caricate; }
+    QTimer *Orologio() { return CreaTimer(u"Timer1"_s, 10); }
     void Form_Activate() override
     {
         ++conti->attivate;
@@ -69,6 +70,7 @@ class TestFinestreGestore : public QObject {
     void modale_proprietarioScaricatoNelFrattempo();
     void attivazioneDiQt_nonEseguiFormActivate();
     void scaricaTutte();
+    void scaricata_timerFermi();
 
   private:
     Conti a;
@@ -222,6 +224,18 @@ void TestFinestreGestore::scaricaTutte()
     QVERIFY(GestoreFinestre::Caricate().isEmpty());
     eseguiCancellazioni();
     QVERIFY(fa.isNull() && fb.isNull());
+}
+
+// An unloaded window acts no more while it waits to be deleted: a tick of its
+// timer would take the keyboard from the window that replaced it.
+void TestFinestreGestore::scaricata_timerFermi()
+{
+    auto *f = static_cast<FinestraContata *>(GestoreFinestre::Mostra(u"FormA"_s));
+    const QPointer<QTimer> timer = f->Orologio();
+    timer->start();
+    GestoreFinestre::Scarica(f);
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
 }
 
 QTEST_MAIN(TestFinestreGestore)
