@@ -2,7 +2,7 @@
 
 #include "ripetizionetasti.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -41,13 +41,35 @@ bool TastiTenuti::Ripetizione(const QKeyEvent *evento)
            evento->timestamp() == o->ultimoTempo && Identita(evento) == o->ultimaIdentita;
 }
 
+// A key released while no window of the program had the keyboard sent its
+// release to nobody, and its next press would pass for a repeat: once the
+// keyboard is back, the keys no longer down are not held. Keys still down stay
+// held, so that their repeats are not taken for new presses.
+void TastiTenuti::DimenticaRilasciati()
+{
+    const auto tastiGiu = RipetizioneTasti::TastiGiu();
+    if (!tastiGiu)
+        return;
+    for (auto i = giu.begin(); i != giu.end();) {
+        if (*i < 0 && !tastiGiu->contains(quint32(-*i))) {
+            qCDebug(lcTasti) << "key" << *i << "went up elsewhere";
+            i = giu.erase(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
 // Each key event of the window system reaches its window first, once; the
 // widgets it then goes to are not counted again.
 bool TastiTenuti::eventFilter(QObject *oggetto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if ((tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) && oggetto->isWindowType())
+    if ((tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) && oggetto->isWindowType()) {
         qCDebug(lcTasti) << oggetto << (tipo == QEvent::FocusIn ? "has" : "lost") << "the keyboard";
+        if (tipo == QEvent::FocusIn)
+            DimenticaRilasciati();
+    }
     if ((tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) && evento->spontaneous() &&
         oggetto->isWindowType()) {
         const auto *tasto = static_cast<const QKeyEvent *>(evento);
@@ -62,7 +84,8 @@ bool TastiTenuti::eventFilter(QObject *oggetto, QEvent *evento)
         }
         qCDebug(lcTasti) << (tipo == QEvent::KeyPress ? "press" : "release") << identita << "at"
                          << tasto->timestamp() << "to" << oggetto << "repeat"
-                         << tasto->isAutoRepeat() << "held" << giu;
+                         << (tipo == QEvent::KeyPress && ultimaRipetuta) << "held" << giu << "focus"
+                         << QGuiApplication::focusObject();
     }
     return QObject::eventFilter(oggetto, evento);
 }

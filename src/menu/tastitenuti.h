@@ -31,6 +31,7 @@ class TastiTenuti final : public QObject {
 
   private:
     TastiTenuti() = default;
+    void DimenticaRilasciati();
 
     QSet<int> giu;
     // The last press of the window system.

@@ -44,10 +44,33 @@ bool chiediAlServer()
     std::free(risposta);
     return concessa;
 }
+
+std::optional<QSet<quint32>> chiediTastiGiu()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connessione = x11 ? x11->connection() : nullptr;
+    if (!connessione)
+        return std::nullopt;
+    auto *mappa = xcb_query_keymap_reply(connessione, xcb_query_keymap(connessione), nullptr);
+    if (!mappa)
+        return std::nullopt;
+    QSet<quint32> giu;
+    for (quint32 codice = 0; codice < 8 * sizeof(mappa->keys); ++codice) {
+        if (mappa->keys[codice / 8] & (1U << (codice % 8)))
+            giu.insert(codice);
+    }
+    std::free(mappa);
+    return giu;
+}
 #else
 bool chiediAlServer()
 {
     return false;
+}
+
+std::optional<QSet<quint32>> chiediTastiGiu()
+{
+    return std::nullopt;
 }
 #endif
 
@@ -79,4 +102,11 @@ bool RipetizioneTasti::ChiediRipetizioneRiconoscibile()
 bool RipetizioneTasti::RilasciDubbi()
 {
     return suX11() && !ChiediRipetizioneRiconoscibile();
+}
+
+std::optional<QSet<quint32>> RipetizioneTasti::TastiGiu()
+{
+    if (!qGuiApp || !suX11())
+        return std::nullopt;
+    return chiediTastiGiu();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLoggingCategory>
+#include <QSet>
+
+#include <optional>
 
 // What the program does with the keys of the switches: velmorandi.keys, its
 // debug messages off unless asked for (QT_LOGGING_RULES).
@@ -23,4 +26,8 @@ class RipetizioneTasti final {
     // Whether a release may be a repeat: true only under X11 without
     // detectable auto-repeat.
     static bool RilasciDubbi();
+
+    // The keys down on the keyboard right now, by the native scan code the
+    // key events carry; nothing where the window system cannot say.
+    static std::optional<QSet<quint32>> TastiGiu();
 };

@@ -6,6 +6,7 @@
 #include "tastitenuti.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -13,8 +14,15 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define VELMORANDI_TEST_XCB
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -46,18 +54,63 @@ class MacchinaOccupata final {
     std::vector<std::unique_ptr<QProcess>> occupati;
 };
 
-// Holds a key down on the X server for millisecondi, as a switch held by the
-// pupil, while the program keeps running its events.
-void Tieni(const QString &tasto, int millisecondi)
+// Runs an xdotool command line to its end while the program keeps running
+// its events.
+void Xdotool(const QString &comando, int millisecondi = 0)
 {
     QProcess xdotool;
-    const QString comando = u"xdotool keydown %1; sleep %2; xdotool keyup %1"_s.arg(tasto).arg(
-        millisecondi / 1000.0, 0, 'f', 2);
     xdotool.start(u"sh"_s, {u"-c"_s, comando});
     QVERIFY(xdotool.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, millisecondi + 10000);
     QCOMPARE(xdotool.exitCode(), 0);
+}
+
+// What the program did with the keys, kept for the report of a failed case.
+QStringList &traccia()
+{
+    static QStringList t;
+    return t;
+}
+
+qsizetype Rilasci()
+{
+    return std::count_if(traccia().cbegin(), traccia().cend(),
+                         [](const QString &riga) { return riga.startsWith(u"release "_s); });
+}
+
+// Holds a key down on the X server for millisecondi, as a switch held by the
+// pupil. On a loaded machine the program may get the release well after the
+// key went up: the hold ends when the program has seen it.
+void Tieni(const QString &tasto, int millisecondi)
+{
+    const qsizetype prima = Rilasci();
+    Xdotool(u"xdotool keydown %1; sleep %2; xdotool keyup %1"_s.arg(tasto).arg(
+                millisecondi / 1000.0, 0, 'f', 2),
+            millisecondi);
+    QTRY_VERIFY_WITH_TIMEOUT(Rilasci() > prima, 10000);
     QTest::qWait(400); // what the release brings, handled
+}
+
+QtMessageHandler &gestorePrecedente()
+{
+    static QtMessageHandler g = nullptr;
+    return g;
+}
+
+// Of a run of repeats ignored, only the first is kept.
+void Registra(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
+{
+    static bool ripetizioni = false;
+    const QLatin1StringView categoria(contesto.category ? contesto.category : "");
+    if (tipo != QtDebugMsg || !categoria.startsWith("velmorandi."_L1)) {
+        gestorePrecedente()(tipo, contesto, testo);
+        return;
+    }
+    const bool ripetizione =
+        testo.contains(u"repeat true"_s) || testo.contains(u"ignores the press"_s);
+    if (!ripetizione || !ripetizioni)
+        traccia() << testo;
+    ripetizioni = ripetizione;
 }
 
 } // namespace
@@ -109,10 +162,26 @@ class TestTastoTenuto : public QObject {
         Avvio::ImpostaFine([] {});
         Messaggi::ImpostaRisponditore(
             [](const Messaggi::Richiesta &, QString *) { return QMessageBox::Ok; });
+        QLoggingCategory::setFilterRules(u"velmorandi.keys.debug=true\n"
+                                         "velmorandi.exercise.debug=true"_s);
+        gestorePrecedente() = qInstallMessageHandler(Registra);
     }
-    void init() { ambiente::Azzera(7); }
+    void init()
+    {
+        ambiente::Azzera(7);
+        traccia().clear();
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed()) {
+            std::fprintf(stderr, "What the program did with the keys:\n");
+            for (const QString &riga : std::as_const(traccia()))
+                std::fprintf(stderr, "  %s\n", qPrintable(riga));
+        }
+    }
     void cleanupTestCase()
     {
+        qInstallMessageHandler(gestorePrecedente());
         GestoreFinestre::ScaricaTutte();
         Avvio::ImpostaFine({});
         Messaggi::ImpostaRisponditore({});
@@ -228,6 +297,40 @@ class TestTastoTenuto : public QObject {
         QCOMPARE(ris().Esatte + ris().Errori, risposte);
         if (posizione >= 0)
             QCOMPARE(f->PulsanteCorrente(), posizione);
+    }
+
+    // A key released while no window of the program had the keyboard: its
+    // release reached nobody, and its next press is a press like any other.
+    void esercizio_rilasciatoAltrove()
+    {
+#ifdef VELMORANDI_TEST_XCB
+        Imposta(Impostazioni::ModoScansioneManuale);
+        Programma::Stato().Ris.AvviaEsercizio(Testo(u"0065"_s));
+        auto *f = Mostra<FormEs1>(u"FormEs1"_s);
+        QVERIFY(f);
+        QVERIFY(Fuoco(f->PictureScansioneManuale()));
+        Xdotool(u"xdotool keydown Return"_s);
+        QTest::qWait(300);
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        QVERIFY(x11 && x11->connection());
+        const auto daiTastiera = [x11](xcb_window_t finestra) {
+            xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_NONE, finestra,
+                                XCB_CURRENT_TIME);
+            xcb_flush(x11->connection());
+        };
+        daiTastiera(XCB_NONE);
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::focusWindow(), 5000);
+        Xdotool(u"xdotool keyup Return"_s);
+        QTest::qWait(300);
+        daiTastiera(xcb_window_t(f->window()->winId()));
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(Fuoco(f->PictureScansioneManuale()));
+        QCOMPARE(ris().Esatte + ris().Errori, 0);
+        Xdotool(u"xdotool key Return"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(ris().Esatte + ris().Errori, 1, 3000);
+#else
+        QSKIP("built without the X client library");
+#endif
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -29,6 +30,10 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+// What the exercise windows do with the switches: velmorandi.exercise, off
+// unless asked for (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcEsercizio, "velmorandi.exercise", QtWarningMsg)
 
 namespace {
 
@@ -319,6 +324,7 @@ void FormEsercizio::GeneraEsercizio()
 {
     const CursoreAttesa attesa;
     const InputTrattenuto::Guardia trattieni(*input);
+    qCDebug(lcEsercizio) << Nome() << "new exercise";
     finito = false;
     RipristinaScansione();
     Genera();
@@ -558,6 +564,8 @@ void FormEsercizio::mnuEsci_Click()
 void FormEsercizio::PictureScansioneManuale_KeyUp(int KeyCode, int)
 {
     const int modo = Imp().ModoScansione;
+    qCDebug(lcEsercizio) << Nome() << "key" << KeyCode << "in mode" << modo << "at"
+                         << PosizioneScansione;
     if (modo == Impostazioni::ModoScansioneManuale) {
         if (KeyCode == 32)
             PassoAvanti();
