@@ -42,8 +42,9 @@ fi
 # ---- end of the print system --------------------------------------------------------------
 
 cd "$VELMORANDI_BUILD"
-# The tests on a real X server drive it with real key timing; the held-key test still
-# loses a key now and then on a fully loaded machine, so only these get a second run.
+# The tests on a real X server run alone, as they drive it with real key timing and load
+# every core on purpose; a server starved by other work can still miss their waits, so
+# only these get a second run.
 ctest --output-on-failure --parallel "$(nproc)" -E '^tst_x11_'
 ctest --output-on-failure -R '^tst_x11_' --repeat until-pass:2
 
