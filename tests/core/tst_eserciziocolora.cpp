@@ -3,6 +3,7 @@
 #include "estrazioni.h"
 #include "frasiprova.h"
 #include "lodrina.h"
+#include "righecolora.h"
 
 #include <QtTest>
 
@@ -16,25 +17,8 @@ namespace {
 
 using estrazioni::quota;
 using estrazioni::vicino;
-
-// The first colour row that the sentence of the part accepts, or refuses.
-int RigaGiusta(const EsercizioColora &es, int parte)
-{
-    for (int j = 1; j <= 4; ++j) {
-        if (es.ColoriValidi[std::size_t(parte)][std::size_t(j)])
-            return j;
-    }
-    return 0;
-}
-
-int RigaSbagliata(const EsercizioColora &es, int parte)
-{
-    for (int j = 1; j <= 4; ++j) {
-        if (!es.ColoriValidi[std::size_t(parte)][std::size_t(j)])
-            return j;
-    }
-    return 0;
-}
+using righecolora::RigaGiusta;
+using righecolora::RigaSbagliata;
 
 // Clicks the part until it has the colour row (the cycle is the house's, so
 // at most four clicks); false when the part would not take it.

@@ -1,3 +1,4 @@
+#include "../core/righecolora.h"
 #include "ambienteesercizi.h"
 #include "barrastato.h"
 #include "casellatasti.h"
@@ -13,6 +14,8 @@ using namespace Qt::StringLiterals;
 using ambiente::Clic;
 using ambiente::Evidenziati;
 using ambiente::Riga;
+using righecolora::RigaGiusta;
+using righecolora::RigaSbagliata;
 
 namespace {
 
@@ -29,24 +32,6 @@ void ClicParte(FormEs4 *f, int parte)
     FilmatoLodrina *casa = f->ShockwaveFlash1();
     QTest::mouseClick(casa, Qt::LeftButton, {},
                       casa->puntoDelFilmato(PuntoDellaParte(parte)).toPoint());
-}
-
-int RigaGiusta(const EsercizioColora &es, int parte)
-{
-    for (int j = 1; j <= 4; ++j) {
-        if (es.ColoriValidi[std::size_t(parte)][std::size_t(j)])
-            return j;
-    }
-    return 0;
-}
-
-int RigaSbagliata(const EsercizioColora &es, int parte)
-{
-    for (int j = 1; j <= 4; ++j) {
-        if (!es.ColoriValidi[std::size_t(parte)][std::size_t(j)])
-            return j;
-    }
-    return 0;
 }
 
 // Clicks the part until it shows the colour row; the cycle is the house's,
