@@ -9,6 +9,7 @@
 #include "istanzasingola.h"
 #include "lingua.h"
 #include "messaggi.h"
+#include "ondaprova.h"
 #include "programma.h"
 #include "suoni.h"
 
@@ -25,16 +26,6 @@ bool scrivi(const QString &percorso, const QByteArray &byte)
 {
     QFile f(percorso);
     return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size();
-}
-
-// A short silent 16-bit PCM wave.
-QByteArray onda()
-{
-    const QByteArray dati(800, '\0');
-    auto n32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-    auto n16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    return "RIFF" + n32(36 + quint32(dati.size())) + "WAVEfmt " + n32(16) + n16(1) + n16(1) +
-           n32(8000) + n32(16000) + n16(2) + n16(16) + "data" + n32(quint32(dati.size())) + dati;
 }
 
 QStringList aperti;
@@ -102,7 +93,7 @@ void TestFinestreServizi::cleanup()
 void TestFinestreServizi::suoni_spenti_nessunaRichiesta()
 {
     QVERIFY(QDir().mkpath(app + u"suoni/si"_s));
-    QVERIFY(scrivi(app + u"suoni/si/1.wav"_s, onda()));
+    QVERIFY(scrivi(app + u"suoni/si/1.wav"_s, ondaprova::OndaSilenziosa()));
     Programma::Stato().Imp.SuoniAttivi = false;
     Suoni::SuonoSi();
     Suoni::SuonoNo();
@@ -116,7 +107,7 @@ void TestFinestreServizi::suoni_treFile_ognunoUnTerzo()
 {
     QVERIFY(QDir().mkpath(app + u"suoni/si"_s));
     for (int k = 1; k <= 3; ++k)
-        QVERIFY(scrivi(app + u"suoni/si/%1.wav"_s.arg(k), onda()));
+        QVERIFY(scrivi(app + u"suoni/si/%1.wav"_s.arg(k), ondaprova::OndaSilenziosa()));
     QVERIFY(scrivi(app + u"suoni/si/leggimi.txt"_s, "non un suono"));
     QCOMPARE(Suoni::ContaSuoni(app + u"suoni/si"_s), 3);
     Casuale::Inizializza(2024);

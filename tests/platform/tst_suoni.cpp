@@ -3,6 +3,7 @@
 // player, which the program finds beside it.
 
 #include "cartelle.h"
+#include "ondaprova.h"
 #include "programma.h"
 #include "suoni.h"
 
@@ -24,16 +25,6 @@ bool caricata(const QByteArray &nome)
     if (!mappe.open(QIODevice::ReadOnly))
         return false;
     return mappe.readAll().contains(nome);
-}
-
-// A short silent 16-bit PCM wave.
-QByteArray onda()
-{
-    const QByteArray dati(800, '\0');
-    auto n32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-    auto n16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    return "RIFF" + n32(36 + quint32(dati.size())) + "WAVEfmt " + n32(16) + n16(1) + n16(1) +
-           n32(8000) + n32(16000) + n16(2) + n16(16) + "data" + n32(quint32(dati.size())) + dati;
 }
 
 } // namespace
@@ -62,7 +53,7 @@ void TestSuoni::initTestCase()
         QVERIFY(QDir().mkpath(app + sotto));
         QFile f(app + sotto + u"/1.wav"_s);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.write(onda()) > 0);
+        QVERIFY(f.write(ondaprova::OndaSilenziosa()) > 0);
     }
     Programma::Stato().Azzera();
 }

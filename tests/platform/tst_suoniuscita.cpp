@@ -1,4 +1,5 @@
 #include "cartelle.h"
+#include "ondaprova.h"
 #include "programma.h"
 #include "suoni.h"
 
@@ -21,11 +22,7 @@ const char *const modoFiglio = "--suona-ed-esci";
 // loading when the program ends right after asking for it.
 QByteArray onda()
 {
-    const QByteArray dati(1 << 20, '\0');
-    auto n32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-    auto n16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    return "RIFF" + n32(36 + quint32(dati.size())) + "WAVEfmt " + n32(16) + n16(1) + n16(1) +
-           n32(44100) + n32(88200) + n16(2) + n16(16) + "data" + n32(quint32(dati.size())) + dati;
+    return ondaprova::OndaSilenziosa(1 << 20, 44100);
 }
 
 // The program as a pupil ends it: an answer, its sound asked for, and the
