@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScreen>
@@ -188,12 +189,17 @@ void NuovoEsercizio(int giri)
         }
     }
     Misure casa;
+    Misure immagine; // the painting alone, without the copy to the screen
+    QImage tela(f->ShockwaveFlash1()->size(), QImage::Format_ARGB32_Premultiplied);
     Misure testo;
     for (int i = 0; i < 300; ++i) {
         casa.Misura([&] { f->ShockwaveFlash1()->repaint(); });
+        immagine.Misura(
+            [&] { f->ShockwaveFlash1()->render(&tela, {}, {}, QWidget::RenderFlags()); });
         testo.Misura([&] { f->Text1()->viewport()->repaint(); });
     }
     casa.Stampa("  the whole house repainted alone", 0);
+    immagine.Stampa("  the whole house drawn into an image", 0);
     testo.Stampa("  the sentences box repainted alone", 0);
     std::printf("  (house %dx%d pixels, sentences box %dx%d)\n", f->ShockwaveFlash1()->width(),
                 f->ShockwaveFlash1()->height(), f->Text1()->width(), f->Text1()->height());

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
@@ -92,22 +93,29 @@ Misure Genera(FormEsercizio *f, Misure *cpu)
     return m;
 }
 
+// How far a new pair is taken: set on the two players, also drawn into
+// images of the houses' size (the painting alone), or drawn on screen (the
+// painting, then the copy to the X server).
+enum class Fino { Colori, Immagini, Schermo };
+
 // The exercise's own part of a new exercise: the pair drawn and both houses
 // painted, without the frame's hourglass and input guard.
-// With ridisegna, the two houses are also drawn on screen at once.
-Misure DisegnaEDipingi(FormCoppiaLodrine *f, bool ridisegna)
+Misure DisegnaEDipingi(FormCoppiaLodrine *f, Fino fino)
 {
     Misure m;
     CoppiaLodrine c;
+    QImage immagine(f->ShockwaveFlash1()->size(), QImage::Format_ARGB32_Premultiplied);
     for (int i = 0; i < 400; ++i) {
         QElapsedTimer t;
         t.start();
         c.ImpostaColori(1 + i % 4);
         PitturaLodrina::Dipingi(f->ShockwaveFlash1(), c.Case[CoppiaLodrine::PrimaCasa]);
         PitturaLodrina::Dipingi(f->ShockwaveFlash2(), c.Case[CoppiaLodrine::SecondaCasa]);
-        if (ridisegna) {
-            f->ShockwaveFlash1()->repaint();
-            f->ShockwaveFlash2()->repaint();
+        for (FilmatoLodrina *casa : {f->ShockwaveFlash1(), f->ShockwaveFlash2()}) {
+            if (fino == Fino::Immagini)
+                casa->render(&immagine, {}, {}, QWidget::RenderFlags());
+            else if (fino == Fino::Schermo)
+                casa->repaint();
         }
         m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
     }
@@ -177,13 +185,14 @@ int main(int argc, char **argv)
                         m.Mediana(), m.Percentile(0.99), m.Massimo(), m.ms.size(), cpu.Mediana(),
                         e.voce == 1 ? " [reference]" : "");
             if (auto *coppia = qobject_cast<FormCoppiaLodrine *>(f); coppia && modo == 0) {
-                Misure d = DisegnaEDipingi(coppia, false);
-                Misure r = DisegnaEDipingi(coppia, true);
+                Misure d = DisegnaEDipingi(coppia, Fino::Colori);
+                Misure im = DisegnaEDipingi(coppia, Fino::Immagini);
+                Misure r = DisegnaEDipingi(coppia, Fino::Schermo);
                 std::printf("  %s pair drawn and both houses painted: median %.4f ms, 99th "
-                            "%.4f ms; with both houses drawn on screen: median %.3f ms, 99th "
-                            "%.3f ms\n",
-                            qPrintable(e.finestra), d.Mediana(), d.Percentile(0.99), r.Mediana(),
-                            r.Percentile(0.99));
+                            "%.4f ms; both houses drawn into images: median %.3f ms, 99th "
+                            "%.3f ms; drawn on screen: median %.3f ms, 99th %.3f ms\n",
+                            qPrintable(e.finestra), d.Mediana(), d.Percentile(0.99), im.Mediana(),
+                            im.Percentile(0.99), r.Mediana(), r.Percentile(0.99));
             }
             f->mnuEsci_Click();
             Elabora();
