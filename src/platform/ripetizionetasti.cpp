@@ -22,10 +22,15 @@ bool suX11()
 }
 
 #ifdef VELMORANDI_XCB_XKB
-bool chiediAlServer()
+xcb_connection_t *connessioneX11()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connessione = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+bool chiediAlServer()
+{
+    xcb_connection_t *connessione = connessioneX11();
     if (!connessione)
         return false;
     auto *uso = xcb_xkb_use_extension_reply(
@@ -47,8 +52,7 @@ bool chiediAlServer()
 
 std::optional<QSet<quint32>> chiediTastiGiu()
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connessione = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connessione = connessioneX11();
     if (!connessione)
         return std::nullopt;
     auto *mappa = xcb_query_keymap_reply(connessione, xcb_query_keymap(connessione), nullptr);
