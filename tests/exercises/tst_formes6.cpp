@@ -7,6 +7,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace griglia;
 
@@ -39,6 +42,7 @@ class TestFormEs6 : public QObject {
     void ridimensiona_caseRestanoSulleCelle_data();
     void ridimensiona_caseRestanoSulleCelle();
     void descrizione_maiuscolo();
+    void nuovoEsercizio_caseDipinteUnaVolta();
 
   private:
     static FormEs6 *Apri() { return ambiente::Apri<FormEs6>(u"FormEs6"_s, u"0071"_s); }
@@ -448,6 +452,48 @@ void TestFormEs6::descrizione_maiuscolo()
     FormEs6 *f = Apri();
     QCOMPARE(f->Descrizione(), f->Descrizione().toUpper());
     QCOMPARE(f->Descrizione().count(u".\r\n"_s), 8);
+}
+
+namespace {
+
+// Counts the paints of one widget.
+class ContaPitture final : public QObject {
+  public:
+    explicit ContaPitture(QWidget *w) { w->installEventFilter(this); }
+    int n = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++n;
+        return false;
+    }
+};
+
+} // namespace
+
+// After a solved exercise the houses take the house movie again: each is
+// drawn once, in its new colours, not first in the movie's own colours.
+void TestFormEs6::nuovoEsercizio_caseDipinteUnaVolta()
+{
+    FormEs6 *f = ApriAlLivello(5);
+    const int n = f->NumeroLodrine();
+    for (int k = 0; k < n; ++k) {
+        if (k != f->LodrinaGiusta())
+            ClicCasa(f, k);
+    }
+    QVERIFY(f->Finito());
+    QTest::qWait(50);
+    std::vector<std::unique_ptr<ContaPitture>> pitture;
+    for (int k = 0; k < n; ++k)
+        pitture.push_back(std::make_unique<ContaPitture>(f->ShockwaveFlash1(k)));
+    ambiente::Clic(f->Command1(0));
+    QTest::qWait(50);
+    QCOMPARE(Mostrate(f), Tutte(n));
+    for (int k = 0; k < n; ++k)
+        QVERIFY2(pitture[std::size_t(k)]->n == 1,
+                 qPrintable(u"house %1 painted %2 times"_s.arg(k).arg(pitture[std::size_t(k)]->n)));
 }
 
 QTEST_MAIN(TestFormEs6)
