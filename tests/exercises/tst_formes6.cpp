@@ -456,6 +456,14 @@ void TestFormEs6::descrizione_maiuscolo()
 
 namespace {
 
+// Everything waiting to be painted in the window, painted now.
+void DipingiOra(QWidget *w)
+{
+    QCoreApplication::sendPostedEvents();
+    QEvent richiesta(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(w->window(), &richiesta);
+}
+
 // Counts the paints of one widget.
 class ContaPitture final : public QObject {
   public:
@@ -484,12 +492,12 @@ void TestFormEs6::nuovoEsercizio_caseDipinteUnaVolta()
             ClicCasa(f, k);
     }
     QVERIFY(f->Finito());
-    QTest::qWait(50);
+    DipingiOra(f); // what the solved exercise left to paint
     std::vector<std::unique_ptr<ContaPitture>> pitture;
     for (int k = 0; k < n; ++k)
         pitture.push_back(std::make_unique<ContaPitture>(f->ShockwaveFlash1(k)));
     ambiente::Clic(f->Command1(0));
-    QTest::qWait(50);
+    DipingiOra(f);
     QCOMPARE(Mostrate(f), Tutte(n));
     for (int k = 0; k < n; ++k)
         QVERIFY2(pitture[std::size_t(k)]->n == 1,
