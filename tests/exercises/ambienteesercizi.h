@@ -190,4 +190,33 @@ inline bool DatiSenzaFilmato(const QString &cartella)
     return QFile::remove(cartella + u"/swf/Lodrine1.svg"_s);
 }
 
+// Counts the events of one type that reach an object while it lives.
+class ContaEventi final : public QObject {
+  public:
+    ContaEventi(QObject *oggetto, QEvent::Type tipo, int *n) : tipo(tipo), n(n)
+    {
+        oggetto->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == tipo)
+            ++*n;
+        return false;
+    }
+
+  private:
+    QEvent::Type tipo;
+    int *n;
+};
+
+// Everything waiting to be painted in the widget's window, painted now.
+inline void DipingiOra(QWidget *w)
+{
+    QCoreApplication::sendPostedEvents();
+    QEvent richiesta(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(w->window(), &richiesta);
+}
+
 } // namespace ambiente

@@ -70,27 +70,6 @@ QPointF Fattori(const ControlliProva *f)
     return {f->Area()->width() / 960.0, f->Area()->height() / 510.0};
 }
 
-// Counts the events of one type that reach a widget while it lives.
-class ContaEventi final : public QObject {
-  public:
-    ContaEventi(QObject *oggetto, QEvent::Type tipo, int *n) : tipo(tipo), n(n)
-    {
-        oggetto->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == tipo)
-            ++*n;
-        return false;
-    }
-
-  private:
-    QEvent::Type tipo;
-    int *n;
-};
-
 bool Vicini(const QPointF &a, const QPointF &b)
 {
     return std::abs(a.x() - b.x()) <= 1.5 && std::abs(a.y() - b.y()) <= 1.5;
@@ -282,7 +261,7 @@ void TestControlliEsercizio::riquadro_rimessoSullaCasaNonLaRidisegna()
     passo();
     QTest::qWait(100); // the window's own first paints done
     int pitture = 0;
-    ContaEventi conta(f->casa, QEvent::Paint, &pitture);
+    ambiente::ContaEventi conta(f->casa, QEvent::Paint, &pitture);
     for (int i = 0; i < 3; ++i)
         passo();
     QCOMPARE(pitture, 0);

@@ -454,33 +454,6 @@ void TestFormEs6::descrizione_maiuscolo()
     QCOMPARE(f->Descrizione().count(u".\r\n"_s), 8);
 }
 
-namespace {
-
-// Everything waiting to be painted in the window, painted now.
-void DipingiOra(QWidget *w)
-{
-    QCoreApplication::sendPostedEvents();
-    QEvent richiesta(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(w->window(), &richiesta);
-}
-
-// Counts the paints of one widget.
-class ContaPitture final : public QObject {
-  public:
-    explicit ContaPitture(QWidget *w) { w->installEventFilter(this); }
-    int n = 0;
-
-  protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++n;
-        return false;
-    }
-};
-
-} // namespace
-
 // After a solved exercise the houses take the house movie again: each is
 // drawn once, in its new colours, not first in the movie's own colours.
 void TestFormEs6::nuovoEsercizio_caseDipinteUnaVolta()
@@ -492,16 +465,18 @@ void TestFormEs6::nuovoEsercizio_caseDipinteUnaVolta()
             ClicCasa(f, k);
     }
     QVERIFY(f->Finito());
-    DipingiOra(f); // what the solved exercise left to paint
-    std::vector<std::unique_ptr<ContaPitture>> pitture;
+    ambiente::DipingiOra(f); // what the solved exercise left to paint
+    std::vector<int> pitture(std::size_t(n), 0);
+    std::vector<std::unique_ptr<ambiente::ContaEventi>> conte;
     for (int k = 0; k < n; ++k)
-        pitture.push_back(std::make_unique<ContaPitture>(f->ShockwaveFlash1(k)));
+        conte.push_back(std::make_unique<ambiente::ContaEventi>(
+            f->ShockwaveFlash1(k), QEvent::Paint, &pitture[std::size_t(k)]));
     ambiente::Clic(f->Command1(0));
-    DipingiOra(f);
+    ambiente::DipingiOra(f);
     QCOMPARE(Mostrate(f), Tutte(n));
     for (int k = 0; k < n; ++k)
-        QVERIFY2(pitture[std::size_t(k)]->n == 1,
-                 qPrintable(u"house %1 painted %2 times"_s.arg(k).arg(pitture[std::size_t(k)]->n)));
+        QVERIFY2(pitture[std::size_t(k)] == 1,
+                 qPrintable(u"house %1 painted %2 times"_s.arg(k).arg(pitture[std::size_t(k)])));
 }
 
 QTEST_MAIN(TestFormEs6)
