@@ -38,6 +38,7 @@ class TestFormEs1 : public QObject {
     void esci_rigaMenuEScarica();
     void premio_decimaEsattaEDecimaInScansione();
     void premio_contaAncheDopoRiapertura();
+    void premio_poiLaCasaDipintaUnaVolta();
     void modaleChiusa_ricominciaSenzaRiga();
     void ritornoDaAltroProgramma_nonRicomincia();
     void ridimensiona_scaricaIlMenuInScansioneAutomatica_data();
@@ -509,6 +510,25 @@ void TestFormEs1::maiuscolo_fraseInMaiuscolo()
         QVERIFY(frase.endsWith(u'.'));
         RispondiGiusto(f);
     }
+}
+
+// After the reward the house comes back drawn once, in the new exercise's
+// colours: not first in the movie's own.
+void TestFormEs1::premio_poiLaCasaDipintaUnaVolta()
+{
+    FormEs1 *f = Apri();
+    for (int i = 0; i < 9; ++i)
+        RispondiGiusto(f);
+    Clic(f->Command1(f->PulsanteGiusto()));
+    QVERIFY(f->PremioMostrato());
+    ambiente::DipingiOra(f);
+    int pitture = 0;
+    const ambiente::ContaEventi conta(f->ShockwaveFlash1(), QEvent::Paint, &pitture);
+    Clic(f->Command1(2));
+    ambiente::DipingiOra(f);
+    QVERIFY(!f->PremioMostrato());
+    QVERIFY(ambiente::MostraCasa(f->ShockwaveFlash1(), f->Esercizio().Casa));
+    QCOMPARE(pitture, 1);
 }
 
 QTEST_MAIN(TestFormEs1)

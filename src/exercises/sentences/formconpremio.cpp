@@ -48,6 +48,23 @@ void FormConPremio::ApriFileLodrine()
     premioMostrato = false;
 }
 
+// The next exercise. After the reward the house movie comes back: loading it
+// lets pending events run, and the house waits to be drawn until it has the
+// new exercise's colours, so that it never shows in the movie's own.
+void FormConPremio::Prossimo()
+{
+    if (!premioMostrato) {
+        GeneraEsercizio();
+        return;
+    }
+    for (FilmatoLodrina *f : std::as_const(filmati))
+        f->setUpdatesEnabled(false);
+    ApriFileLodrine();
+    GeneraEsercizio();
+    for (FilmatoLodrina *f : std::as_const(filmati))
+        f->setUpdatesEnabled(true);
+}
+
 void FormConPremio::MostraPremio()
 {
     AzzeraContaFrasi();
@@ -84,9 +101,7 @@ void FormConPremio::Command1_Click(int Index)
         return; // the scanning modes answer through the key boxes
     Risultati &ris = Programma::Stato().Ris;
     if (Index == Avanti) {
-        if (premioMostrato)
-            ApriFileLodrine();
-        GeneraEsercizio();
+        Prossimo();
         return;
     }
     if (Index != PulsanteGiusto()) {
@@ -125,9 +140,7 @@ void FormConPremio::Seleziona()
     Risultati &ris = Programma::Stato().Ris;
     if (PosizioneScansione == Avanti) {
         Scansione().Ricomincia();
-        if (premioMostrato)
-            ApriFileLodrine();
-        GeneraEsercizio();
+        Prossimo();
     } else if (PosizioneScansione == PulsanteGiusto()) {
         ++ris.Esatte;
         SegnaFinito();

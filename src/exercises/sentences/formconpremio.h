@@ -61,6 +61,7 @@ class FormConPremio : public FormEsercizio {
 
   private:
     void ContaPremio();
+    void Prossimo();
     ScansionePulsanti &Scansione();
 
     QList<FilmatoLodrina *> filmati;
