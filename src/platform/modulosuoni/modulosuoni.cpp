@@ -18,7 +18,6 @@ QSoundEffect *ModuloSuoni::lettore(const QString &file)
 
 void ModuloSuoni::Suona(const QString &file)
 {
-    sorgente = file;
     if (suonando)
         suonando->stop();
     suonando = lettore(file);
@@ -27,5 +26,5 @@ void ModuloSuoni::Suona(const QString &file)
 
 QString ModuloSuoni::Sorgente() const
 {
-    return sorgente;
+    return suonando ? suonando->source().toLocalFile() : QString();
 }

@@ -29,5 +29,4 @@ class ModuloSuoni final : public QObject, public LettoreSuoni {
     static QSoundEffect *lettore(const QString &file);
 
     QSoundEffect *suonando = nullptr;
-    QString sorgente;
 };
