@@ -112,6 +112,19 @@ class FormEsercizio : public Finestra {
     FilmatoLodrina *CreaFilmato(const QString &nome, int left, int top, int width, int height,
                                 int indice = -1, QWidget *contenitore = nullptr);
 
+    // Runs lavoro while the houses hold their drawing, then has each drawn
+    // once as lavoro left it: a house movie loaded again lets pending events
+    // run, and the houses must not show in the movie's own colours before
+    // they get theirs.
+    template <class Case> static void DisegnaDopo(const Case &case_, const auto &lavoro)
+    {
+        for (auto *casa : case_)
+            casa->setUpdatesEnabled(false);
+        lavoro();
+        for (auto *casa : case_)
+            casa->setUpdatesEnabled(true);
+    }
+
     // The exercise's own part of GeneraEsercizio: start the next item.
     virtual void Genera() = 0;
     void SegnaFinito() { finito = true; }

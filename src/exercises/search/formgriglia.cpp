@@ -101,16 +101,12 @@ void FormGriglia::Genera()
     casaRiquadro = -1;
     if (Imp().LivelloAutomatico)
         CambiaLivello();
-    // Loading the house movie again (after a solved exercise) lets pending
-    // events run: the houses are drawn once, in their new colours, and not
-    // first in the movie's own.
-    for (FilmatoLodrina *casa : case_)
-        casa->setUpdatesEnabled(false);
-    ImpostaLivelli();
-    Command1(0)->setEnabled(false);
-    ImpostaColori();
-    for (FilmatoLodrina *casa : case_)
-        casa->setUpdatesEnabled(true);
+    // After a solved exercise the houses load the house movie again.
+    DisegnaDopo(case_, [this] {
+        ImpostaLivelli();
+        Command1(0)->setEnabled(false);
+        ImpostaColori();
+    });
     if (!ModoMouse()) {
         if (!Timer1()->isActive())
             Timer1()->start();

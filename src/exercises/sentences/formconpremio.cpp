@@ -48,21 +48,17 @@ void FormConPremio::ApriFileLodrine()
     premioMostrato = false;
 }
 
-// The next exercise. After the reward the house movie comes back: loading it
-// lets pending events run, and the house waits to be drawn until it has the
-// new exercise's colours, so that it never shows in the movie's own.
+// The next exercise; after the reward the house movie comes back first.
 void FormConPremio::Prossimo()
 {
     if (!premioMostrato) {
         GeneraEsercizio();
         return;
     }
-    for (FilmatoLodrina *f : std::as_const(filmati))
-        f->setUpdatesEnabled(false);
-    ApriFileLodrine();
-    GeneraEsercizio();
-    for (FilmatoLodrina *f : std::as_const(filmati))
-        f->setUpdatesEnabled(true);
+    DisegnaDopo(filmati, [this] {
+        ApriFileLodrine();
+        GeneraEsercizio();
+    });
 }
 
 void FormConPremio::MostraPremio()
