@@ -310,9 +310,12 @@ void FormMenu::Combo1_Click()
 {
     Programma &stato = Programma::Stato();
     const QString vecchio = stato.NomeUtente;
-    Avvio::SalvaImpostazioni(this);
+    const bool salvate = Avvio::SalvaImpostazioni(this);
     stato.ImpostaUtente(combo->currentText());
-    stato.LeggiImpostazioni();
+    // Settings that could not be written are not read back over the ones in
+    // use: the file still holds the older ones.
+    if (salvate || vecchio.compare(stato.NomeUtente, Qt::CaseInsensitive) != 0)
+        stato.LeggiImpostazioni();
     if (vecchio.compare(stato.NomeUtente, Qt::CaseInsensitive) != 0) {
         stato.Ris.Svuota();
         ImpostaUtente();
