@@ -365,8 +365,17 @@ void FormMenu::mnuLanguage_Click(int Index)
             ApplicaTesti::MLSApplicaTesti(f);
     }
     QString errore;
-    if (!Lingua::ScriviLinguaImpostata(lingua, &errore))
-        qCWarning(lcMenu) << "the language choice was not recorded:" << errore;
+    if (Lingua::ScriviLinguaImpostata(lingua, &errore))
+        return;
+    // The new language stays in use for this run.
+    qCWarning(lcMenu) << "the language choice was not recorded:" << errore;
+    Messaggi::Mostra(this,
+                     Lingua::TestoFinestra(NomeFinestra, u"TestoLinguaNonRegistrata"_s,
+                                           "La lingua scelta non è stata registrata: alla "
+                                           "prossima apertura Velmorandi userà ancora la "
+                                           "lingua di prima.") +
+                         u"\n\n"_s + errore,
+                     QString(), QMessageBox::Warning);
 }
 
 // Switch scanning
