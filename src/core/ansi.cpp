@@ -110,12 +110,22 @@ bool Ansi::ScriviRighe(const QString &percorso, const QStringList &righe, QStrin
 
 bool Ansi::ScriviByte(const QString &percorso, const QByteArray &byte, QString *errore)
 {
+    // Unbuffered, so that a full disk or a quota shows at write() and the old
+    // file is never replaced by a short one: with a buffer the real write
+    // happens inside commit(), which may then rename a truncated file over
+    // the good one and still report success.
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.commit()) {
+    bool scritto = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 fatti = 0; scritto && fatti < byte.size();) {
+        const qint64 n = file.write(byte.constData() + fatti, byte.size() - fatti);
+        scritto = n > 0;
+        fatti += n;
+    }
+    if (!scritto || file.error() != QFileDevice::NoError || !file.commit()) {
         if (errore)
             *errore = messaggio("Il file \"%1\" non può essere scritto: %2", percorso,
                                 file.errorString());
-        return false;
+        return false; // the temporary file goes with file
     }
     return true;
 }

@@ -118,7 +118,11 @@ bool Cartelle::CreaCartella(const QString &percorso, const QString &separatore, 
         separatore,
         u"Non cancellare questo file."_s,
     };
-    return Ansi::ScriviRighe(FileLeggimi(), righe, errore);
+    if (Ansi::ScriviRighe(FileLeggimi(), righe, errore))
+        return true;
+    // Made again, readme and all, at the next try.
+    cartella.rmdir(nome);
+    return false;
 }
 
 bool Cartelle::PreparaCartelle(const std::function<void()> &installaFont, QString *errore)

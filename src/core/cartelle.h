@@ -29,7 +29,8 @@ class Cartelle final {
     static bool CartellaEsiste(const QString &percorso);
     static bool FileEsiste(const QString &percorso);
 
-    // Creates one folder (its parent must exist) and rewrites the readme.
+    // Creates one folder (its parent must exist) and rewrites the readme; when
+    // the readme cannot be written the new folder is taken away again.
     // separatore is the word separator written on lines 2 and 4 of the readme.
     static bool CreaCartella(const QString &percorso, const QString &separatore, QString *errore);
 

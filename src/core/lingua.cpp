@@ -68,6 +68,13 @@ QString Lingua::TestoControllo(const QString &sezione, const QString &chiave, bo
                                         sezione, chiave, ok);
 }
 
+QString Lingua::TestoFinestra(const QString &sezione, const QString &chiave,
+                              const char *predefinito)
+{
+    const QString testo = TestoControllo(sezione, chiave);
+    return testo.isEmpty() ? QString::fromUtf8(predefinito) : testo;
+}
+
 QString Lingua::LinguaImpostata()
 {
     return FileIni::LeggiSenzaMaiuscole(cartellaImpostazioneLingua(), nomeImpostazione,

@@ -24,6 +24,9 @@ class Lingua final {
     // A control text of a window's section in the current language file.
     static QString TestoControllo(const QString &sezione, const QString &chiave,
                                   bool *ok = nullptr);
+    // A window's own text (a message), or predefinito when the file has none.
+    static QString TestoFinestra(const QString &sezione, const QString &chiave,
+                                 const char *predefinito);
 
     // The language named in "LangSetting.ini" ("" when none).
     static QString LinguaImpostata();

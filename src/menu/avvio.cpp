@@ -2,9 +2,9 @@
 
 #include "caratteri.h"
 #include "cartelle.h"
-#include "fileabbandonati.h"
 #include "casuale.h"
 #include "clsresize.h"
+#include "fileabbandonati.h"
 #include "formavvio.h"
 #include "formconfigura.h"
 #include "forminfo.h"
@@ -163,18 +163,28 @@ bool Avvio::SalvataggioPossibile()
 
 bool Avvio::SalvaImpostazioni(QWidget *finestra, TestoErrore testoErrore)
 {
+    return salva(finestra, testoErrore, false);
+}
+
+// Every activation of the menu saves: one failure is told once, until a save
+// of that file succeeds again. The end of the program always tells it, as the
+// settings in use are lost then.
+bool Avvio::salva(QWidget *finestra, TestoErrore testoErrore, bool sempre)
+{
     Programma &stato = Programma::Stato();
     if (!SalvataggioPossibile()) {
         qCInfo(lcAvvio) << "settings not saved: the settings folder is missing";
         return false;
     }
     QString errore;
-    if (stato.SalvaImpostazioni(&errore))
+    const QString file = stato.PercorsoImpostazioni + u'\n';
+    if (stato.SalvaImpostazioni(&errore)) {
+        avvisiMostrati().removeIf([&file](const QString &a) { return a.startsWith(file); });
         return true;
+    }
     qCWarning(lcAvvio) << "settings not saved:" << errore;
-    const QString chiave = stato.PercorsoImpostazioni + u'\n' + errore;
-    if (!avvisiMostrati().contains(chiave)) {
-        avvisiMostrati().insert(chiave);
+    if (sempre || !avvisiMostrati().contains(file + errore)) {
+        avvisiMostrati().insert(file + errore);
         const QString testo =
             testoErrore
                 ? testoErrore(stato.NomeUtente, errore)
@@ -187,7 +197,7 @@ bool Avvio::SalvaImpostazioni(QWidget *finestra, TestoErrore testoErrore)
 
 void Avvio::TerminaProgramma(QWidget *finestra)
 {
-    SalvaImpostazioni(finestra);
+    salva(finestra, nullptr, true);
     clsResize::Rilascia();
     fine()();
 }

@@ -49,10 +49,11 @@ class Avvio final {
     static void MostraFormAvvio();
 
     // Writes the current user's settings file. A failure is shown in a clear
-    // message (once per file and reason in a run) and the program goes on;
-    // returns false then. Nothing is written while the settings folders are
-    // unavailable. testoErrore words the message (user name, reason); the
-    // start-up's own wording when none is given.
+    // message (once per file and reason, until that file is saved again) and
+    // the program goes on with the settings in use; returns false then.
+    // Nothing is written while the settings folders are unavailable.
+    // testoErrore words the message (user name, reason); the start-up's own
+    // wording when none is given.
     using TestoErrore = QString (*)(const QString &utente, const QString &errore);
     static bool SalvaImpostazioni(QWidget *finestra, TestoErrore testoErrore = nullptr);
     static bool SalvataggioPossibile();
@@ -70,5 +71,7 @@ class Avvio final {
     static void Azzera();
 
   private:
+    static bool salva(QWidget *finestra, TestoErrore testoErrore, bool sempre);
+
     IstanzaSingola istanza;
 };

@@ -310,9 +310,12 @@ void FormMenu::Combo1_Click()
 {
     Programma &stato = Programma::Stato();
     const QString vecchio = stato.NomeUtente;
-    Avvio::SalvaImpostazioni(this);
+    const bool salvate = Avvio::SalvaImpostazioni(this);
     stato.ImpostaUtente(combo->currentText());
-    stato.LeggiImpostazioni();
+    // Settings that could not be written are not read back over the ones in
+    // use: the file still holds the older ones.
+    if (salvate || vecchio.compare(stato.NomeUtente, Qt::CaseInsensitive) != 0)
+        stato.LeggiImpostazioni();
     if (vecchio.compare(stato.NomeUtente, Qt::CaseInsensitive) != 0) {
         stato.Ris.Svuota();
         ImpostaUtente();
@@ -362,8 +365,17 @@ void FormMenu::mnuLanguage_Click(int Index)
             ApplicaTesti::MLSApplicaTesti(f);
     }
     QString errore;
-    if (!Lingua::ScriviLinguaImpostata(lingua, &errore))
-        qCWarning(lcMenu) << "the language choice was not recorded:" << errore;
+    if (Lingua::ScriviLinguaImpostata(lingua, &errore))
+        return;
+    // The new language stays in use for this run.
+    qCWarning(lcMenu) << "the language choice was not recorded:" << errore;
+    Messaggi::Mostra(this,
+                     Lingua::TestoFinestra(NomeFinestra, u"TestoLinguaNonRegistrata"_s,
+                                           "La lingua scelta non è stata registrata: alla "
+                                           "prossima apertura Velmorandi userà ancora la "
+                                           "lingua di prima.") +
+                         u"\n\n"_s + errore,
+                     QString(), QMessageBox::Warning);
 }
 
 // Switch scanning

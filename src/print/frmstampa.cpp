@@ -1,5 +1,6 @@
 #include "frmstampa.h"
 
+#include "ansi.h"
 #include "anteprimastampa.h"
 #include "applicatesti.h"
 #include "casellafigura.h"
@@ -10,6 +11,7 @@
 #include "statostampa.h"
 #include "updown.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -557,9 +559,22 @@ void frmStampa::Timer1_Timer()
         ColoraEtichetta(lblFuoriFoglio, Rosso);
 }
 
+// The picture goes to disk through the same safe save as every other file:
+// on a full disk the old PicPrev.bmp stays as it was.
 void frmStampa::Label1_DblClick()
 {
-    anteprima->grab().save(QDir::current().filePath(u"PicPrev.bmp"_s), "BMP");
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    QString errore;
+    if (buffer.open(QIODevice::WriteOnly) && anteprima->grab().save(&buffer, "BMP") &&
+        Ansi::ScriviByte(QDir::current().filePath(u"PicPrev.bmp"_s), bmp, &errore))
+        return;
+    MotoreStampa::Errore(this,
+                         MotoreStampa::TestoStampa(u"TestoAnteprimaNonSalvata"_s,
+                                                   "L'immagine dell'anteprima non è stata "
+                                                   "salvata.") +
+                             u'\n' + errore,
+                         u"Label1_DblClick"_s);
 }
 
 bool frmStampa::eventFilter(QObject *oggetto, QEvent *evento)

@@ -43,8 +43,7 @@ void MotoreStampa::Errore(QWidget *padre, const QString &testo, const QString &p
 
 QString MotoreStampa::TestoStampa(const QString &chiave, const char *predefinito)
 {
-    const QString testo = Lingua::TestoControllo(u"frmStampa"_s, chiave);
-    return testo.isEmpty() ? QString::fromUtf8(predefinito) : testo;
+    return Lingua::TestoFinestra(u"frmStampa"_s, chiave, predefinito);
 }
 
 QString MotoreStampa::Numero(qint64 n)

@@ -290,6 +290,5 @@ void FormEserciziEseguiti::Avviso(const QString &testo)
 
 QString FormEserciziEseguiti::TestoFinestra(const QString &chiave, const char *predefinito) const
 {
-    const QString testo = Lingua::TestoControllo(nomeFinestra, chiave);
-    return testo.isEmpty() ? QString::fromUtf8(predefinito) : testo;
+    return Lingua::TestoFinestra(nomeFinestra, chiave, predefinito);
 }

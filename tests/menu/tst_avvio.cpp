@@ -145,6 +145,28 @@ class TestAvvio : public QObject {
             QVERIFY(AmbienteMenu::messaggi().first().contains(u"non sono state salvate"_s));
     }
 
+    // The saves of every menu activation tell one failure once; after a save
+    // that worked a new failure is told again, and the end always tells it.
+    void salvataggioFallito_unMessaggioPerVolta()
+    {
+        ambiente->UtentePredefinito();
+        const QString file = Programma::Stato().PercorsoImpostazioni;
+        QVERIFY(QDir().mkpath(file));
+        QVERIFY(!Avvio::SalvaImpostazioni(nullptr));
+        QVERIFY(!Avvio::SalvaImpostazioni(nullptr));
+        QCOMPARE(AmbienteMenu::messaggi().size(), 1);
+        QVERIFY(QDir().rmdir(file));
+        QVERIFY(Avvio::SalvaImpostazioni(nullptr));
+        QVERIFY(QFile::remove(file) && QDir().mkpath(file));
+        QVERIFY(!Avvio::SalvaImpostazioni(nullptr));
+        QCOMPARE(AmbienteMenu::messaggi().size(), 2);
+        Avvio::TerminaProgramma(nullptr);
+        QCOMPARE(AmbienteMenu::finito(), 1);
+        QCOMPARE(AmbienteMenu::messaggi().size(), 3);
+        for (const QString &m : AmbienteMenu::messaggi())
+            QVERIFY2(m.contains(u"non sono state salvate"_s), qPrintable(m));
+    }
+
     // The real end asks the event loop to stop.
     void fineVera()
     {
