@@ -42,6 +42,18 @@ template <class T> void quandoAperto(std::function<void(T *)> azione, int tentat
     });
 }
 
+// Types a name into the dialog, as a pupil's teacher would, and presses its
+// button. selectFile() on a dialog that has just opened races the dialog's
+// own folder reading and can leave it open; a dialog still open afterwards
+// is closed, so the test fails instead of waiting for ever.
+void scriviEConferma(QFileDialog *d, const QString &nome)
+{
+    d->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(nome);
+    static_cast<QDialog *>(d)->accept(); // QFileDialog's own accept()
+    if (d->isVisible())
+        d->reject();
+}
+
 bool crea(const QString &percorso)
 {
     QFile f(percorso);
@@ -305,8 +317,7 @@ void TestDialoghiComuni::vero_apriFileEsistente()
     QString titolo;
     quandoAperto<QFileDialog>([&](QFileDialog *d) {
         titolo = d->windowTitle();
-        d->selectFile(percorso);
-        static_cast<QDialog *>(d)->accept(); // QFileDialog's own accept()
+        scriviEConferma(d, u"anna.rpt"_s);
     });
     QCOMPARE(DialoghiComuni::ShowFileDialog(nullptr, 1, u"Apri registro"_s, QString(),
                                             u"Registro|*.rpt"_s, cartella.path(), u"rpt"_s),
@@ -325,8 +336,7 @@ void TestDialoghiComuni::vero_salvaSuFileEsistente_chiedePrima()
             chiesto = true;
             domanda->button(QMessageBox::Yes)->click();
         });
-        d->selectFile(percorso);
-        static_cast<QDialog *>(d)->accept(); // QFileDialog's own accept()
+        scriviEConferma(d, u"esistente.rpt"_s);
     });
     QCOMPARE(DialoghiComuni::ShowFileDialog(nullptr, 2, u"Salva"_s, u"esistente.rpt"_s,
                                             u"Registro|*.rpt"_s, cartella.path(), u"rpt"_s),
@@ -337,10 +347,7 @@ void TestDialoghiComuni::vero_salvaSuFileEsistente_chiedePrima()
 void TestDialoghiComuni::vero_salvaAggiungeEstensione()
 {
     QTemporaryDir cartella;
-    quandoAperto<QFileDialog>([&](QFileDialog *d) {
-        d->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(u"nuovo"_s);
-        static_cast<QDialog *>(d)->accept(); // QFileDialog's own accept()
-    });
+    quandoAperto<QFileDialog>([&](QFileDialog *d) { scriviEConferma(d, u"nuovo"_s); });
     QCOMPARE(DialoghiComuni::ShowFileDialog(nullptr, 2, u"Salva"_s, QString(), u"Registro|*.rpt"_s,
                                             cartella.path(), u"rpt"_s),
              cartella.filePath(u"nuovo.rpt"_s));
