@@ -96,23 +96,31 @@ void MostraPersonalizzata(const QDialog &dialogo, QComboBox *elenco, int indice,
 
 // Qt's page setup dialog for a printer opens on that printer's default paper,
 // whatever paper the printer was given (its orientation and margins are kept),
-// and OK would keep that paper: the stored one is chosen in it before it shows.
+// and OK would keep that paper: the stored one is chosen in it before it shows,
+// by its name, else by its size (two names may share one size).
 void MostraCarta(const QDialog &dialogo, const QPageLayout &pagina)
 {
     QComboBox *elenco = ElencoCarte(dialogo);
     if (!elenco)
         return;
-    int personalizzata = -1;
+    const QPageSize carta = pagina.pageSize();
+    int stessoNome = -1, stessaMisura = -1, personalizzata = -1;
     for (int i = 0; i < elenco->count(); ++i) {
         const QVariant dato = elenco->itemData(i);
-        if (!dato.isValid())
+        if (!dato.isValid()) {
             personalizzata = i;
-        else if (dato.value<QPageSize>().isEquivalentTo(pagina.pageSize()))
-            return elenco->setCurrentIndex(i);
+            continue;
+        }
+        const QPageSize voce = dato.value<QPageSize>();
+        if (stessoNome < 0 && voce.key() == carta.key())
+            stessoNome = i;
+        if (stessaMisura < 0 && voce.isEquivalentTo(carta))
+            stessaMisura = i;
     }
-    if (personalizzata >= 0)
-        MostraPersonalizzata(dialogo, elenco, personalizzata, pagina.pageSize(),
-                             pagina.orientation());
+    if (stessoNome >= 0 || stessaMisura >= 0)
+        elenco->setCurrentIndex(stessoNome >= 0 ? stessoNome : stessaMisura);
+    else if (personalizzata >= 0)
+        MostraPersonalizzata(dialogo, elenco, personalizzata, carta, pagina.orientation());
 }
 
 } // namespace

@@ -178,8 +178,9 @@ inline QString CartaMostrata(QPageSetupDialog *proprieta)
            lato(u"pageHeight"_s);
 }
 
-// Picks carta in the page setup dialog as the user would: from the paper
-// list, or as "Custom" with its sides typed in (millimetres, upright).
+// Picks carta in the page setup dialog as the user would: by its name in
+// the paper list, or as "Custom" with its sides typed in (millimetres,
+// upright).
 inline void ScegliCarta(QPageSetupDialog *proprieta, const QPageSize &carta)
 {
     QComboBox *elenco = ElencoCarte(proprieta);
@@ -188,7 +189,7 @@ inline void ScegliCarta(QPageSetupDialog *proprieta, const QPageSize &carta)
         const QVariant dato = elenco->itemData(i);
         if (!dato.isValid()) {
             personalizzata = i;
-        } else if (dato.value<QPageSize>().isEquivalentTo(carta)) {
+        } else if (dato.value<QPageSize>().key() == carta.key()) {
             elenco->setCurrentIndex(i);
             return;
         }

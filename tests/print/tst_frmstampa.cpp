@@ -369,6 +369,9 @@ void TestFrmStampa::proprieta_riaperte_mostranoLaCarta_data()
     QTest::newRow("A5 landscape") << 2 << a5
                                   << QStringList{u"A4 297 x 210"_s, u"A5 210 x 148"_s,
                                                  u"A5 210 x 148"_s};
+    QTest::newRow("Letter, of one size with ANSI A")
+        << 1 << QPageSize(QPageSize::Letter)
+        << QStringList{u"A4 210 x 297"_s, u"US Letter 216 x 279"_s, u"US Letter 216 x 279"_s};
     QTest::newRow("a paper of its own size")
         << 1 << QPageSize(QSizeF(100, 150), QPageSize::Millimeter)
         << QStringList{u"A4 210 x 297"_s, u"Custom 100 x 150"_s, u"Custom 100 x 150"_s};
@@ -407,8 +410,13 @@ void TestFrmStampa::proprieta_riaperte_mostranoLaCarta()
     dm.carta = carta;
     dm.orientamento = orientamento;
     const QSize atteso = Stampante::DimensioniFoglio(Stampante::Pagina(u"PDF"_s, dm));
-    QVERIFY(std::max(atteso.width(), atteso.height()) < 210);
-    QCOMPARE(atteso.width() > atteso.height(), orientamento == 2);
+    // The printable area of that paper, turned: a few millimetres less.
+    QSizeF lati = carta.size(QPageSize::Millimeter);
+    if (orientamento == 2)
+        lati.transpose();
+    QVERIFY2(atteso.width() < lati.width() && atteso.width() > lati.width() - 10 &&
+                 atteso.height() < lati.height() && atteso.height() > lati.height() - 10,
+             qPrintable(u"%1 x %2"_s.arg(atteso.width()).arg(atteso.height())));
     QCOMPARE(foglio, atteso);
     QCOMPARE(etichette, u"%1 x %2"_s.arg(atteso.width()).arg(atteso.height()));
 }
