@@ -20,6 +20,8 @@ namespace {
 struct LibreriaCups {
     decltype(&cupsPrintFile) stampaFile = nullptr;
     decltype(&cupsLastErrorString) ultimoErrore = nullptr;
+    decltype(&cupsAddOption) aggiungiOpzione = nullptr;
+    decltype(&cupsFreeOptions) liberaOpzioni = nullptr;
 
     LibreriaCups()
     {
@@ -31,8 +33,12 @@ struct LibreriaCups {
         stampaFile = reinterpret_cast<decltype(stampaFile)>(libreria.resolve("cupsPrintFile"));
         ultimoErrore =
             reinterpret_cast<decltype(ultimoErrore)>(libreria.resolve("cupsLastErrorString"));
+        aggiungiOpzione =
+            reinterpret_cast<decltype(aggiungiOpzione)>(libreria.resolve("cupsAddOption"));
+        liberaOpzioni =
+            reinterpret_cast<decltype(liberaOpzioni)>(libreria.resolve("cupsFreeOptions"));
     }
-    bool pronta() const { return stampaFile && ultimoErrore; }
+    bool pronta() const { return stampaFile && ultimoErrore && aggiungiOpzione && liberaOpzioni; }
 };
 
 const LibreriaCups &cups()
@@ -53,8 +59,22 @@ CodaCups::Esito CodaCups::Cerca(const QString &nome, QPrinterInfo *info)
     return Esito::Pronta;
 }
 
+CodaCups::Opzioni CodaCups::OpzioniPagina(const QPageLayout &pagina)
+{
+    if (!pagina.isValid())
+        return {};
+    // The paper by the name the printer gives it (a printer's page layout
+    // carries the printer's own names), or by its size ("Custom.100x150mm").
+    // The orientation is said even for portrait, so that a queue whose
+    // default is landscape does not turn an upright page upside down.
+    const bool orizzontale = pagina.orientation() == QPageLayout::Landscape;
+    return {{"media", pagina.pageSize().key().toUtf8()},
+            {"orientation-requested", orizzontale ? "4" : "3"},
+            {"copies", "1"}};
+}
+
 bool CodaCups::Invia(const QString &coda, const QString &filePdf, const QString &titolo,
-                     QString *errore, int *lavoro)
+                     const Opzioni &opzioni, QString *errore, int *lavoro)
 {
     if (!cups().pronta()) {
         if (errore)
@@ -66,8 +86,13 @@ bool CodaCups::Invia(const QString &coda, const QString &filePdf, const QString 
     const QByteArray nome = coda.section(u'/', 0, 0).toLocal8Bit();
     const QByteArray file = QFile::encodeName(filePdf);
     const QByteArray nomeLavoro = titolo.toUtf8();
-    const int id =
-        cups().stampaFile(nome.constData(), file.constData(), nomeLavoro.constData(), 0, nullptr);
+    cups_option_t *elenco = nullptr;
+    int quante = 0;
+    for (const auto &[chiave, valore] : opzioni)
+        quante = cups().aggiungiOpzione(chiave.constData(), valore.constData(), quante, &elenco);
+    const int id = cups().stampaFile(nome.constData(), file.constData(), nomeLavoro.constData(),
+                                     quante, elenco);
+    cups().liberaOpzioni(quante, elenco);
     if (id == 0) {
         const QString motivo = QString::fromLocal8Bit(cups().ultimoErrore());
         qCWarning(lcCodaCups) << "queue" << coda << "refused the job:" << motivo;
@@ -75,7 +100,7 @@ bool CodaCups::Invia(const QString &coda, const QString &filePdf, const QString 
             *errore = motivo;
         return false;
     }
-    qCInfo(lcCodaCups) << "job" << id << "sent to" << coda;
+    qCInfo(lcCodaCups) << "job" << id << "sent to" << coda << "with" << opzioni;
     if (lavoro)
         *lavoro = id;
     return true;
@@ -102,6 +127,6 @@ CodaCups::Lavoro CodaCups::Stampa(const QString &coda, const QPageLayout &pagina
     }
     if (!lavoro.disegnato)
         return lavoro;
-    Invia(coda, pdf.fileName(), titolo, &lavoro.errore, &lavoro.id);
+    Invia(coda, pdf.fileName(), titolo, OpzioniPagina(pagina), &lavoro.errore, &lavoro.id);
     return lavoro;
 }

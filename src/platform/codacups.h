@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QPrinter;
 class QPrinterInfo;
@@ -20,10 +23,19 @@ class CodaCups final {
     // stopped (its jobs would wait unprinted).
     static Esito Cerca(const QString &nome, QPrinterInfo *info);
 
+    // What a job tells the queue besides its document, as name and value.
+    using Opzioni = QList<std::pair<QByteArray, QByteArray>>;
+
+    // The options that make every queue print a page as it was laid out: its
+    // paper, its orientation, and one copy (each copy is a job of its own).
+    // A queue given no options prints on its own default paper and turns the
+    // page as its own defaults say.
+    static Opzioni OpzioniPagina(const QPageLayout &pagina);
+
     // False with the print system's own reason when the queue refuses the job
     // (queue missing, not accepting jobs, print system not running).
     static bool Invia(const QString &coda, const QString &filePdf, const QString &titolo,
-                      QString *errore, int *lavoro = nullptr);
+                      const Opzioni &opzioni, QString *errore, int *lavoro = nullptr);
 
     // What became of one job drawn and sent by Stampa.
     struct Lavoro {
@@ -34,7 +46,8 @@ class CodaCups final {
     using Disegno = std::function<bool(QPrinter *stampante, QString *errore)>;
 
     // Draws one document on pages laid out as pagina (at the printer's high
-    // resolution) and sends it to the queue as one job named titolo.
+    // resolution) and sends it to the queue as one job named titolo, on
+    // pagina's paper and in its orientation.
     static Lavoro Stampa(const QString &coda, const QPageLayout &pagina, const QString &titolo,
                          const Disegno &disegna);
 };

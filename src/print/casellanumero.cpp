@@ -1,12 +1,35 @@
 #include "casellanumero.h"
 
+#include "validatorecifre.h"
+
 #include <QKeyEvent>
+
+#include <utility>
 
 CasellaNumero::CasellaNumero(QWidget *parent) : QLineEdit(parent)
 {
+    validatore = new ValidatoreCifre(this);
+    setValidator(validatore);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
+    // Emitted just before textChanged, and only for the user's changes.
+    connect(this, &QLineEdit::textEdited, this, [this] { modificata = true; });
+}
+
+bool CasellaNumero::ModificataDallUtente()
+{
+    return std::exchange(modificata, false);
+}
+
+// What changes the text while the box handles an event of its own (a key, a
+// mouse button, a drop, an input method) is the user's change.
+bool CasellaNumero::event(QEvent *evento)
+{
+    if (!validatore) // events of its own making, before it has one
+        return QLineEdit::event(evento);
+    const ValidatoreCifre::Utente utente(validatore, text());
+    return QLineEdit::event(evento);
 }
 
 void CasellaNumero::keyPressEvent(QKeyEvent *evento)
@@ -31,11 +54,4 @@ void CasellaNumero::keyPressEvent(QKeyEvent *evento)
         }
     }
     QLineEdit::keyPressEvent(evento);
-}
-
-void CasellaNumero::keyReleaseEvent(QKeyEvent *evento)
-{
-    QLineEdit::keyReleaseEvent(evento);
-    if (!evento->isAutoRepeat())
-        emit KeyUp(evento->key());
 }

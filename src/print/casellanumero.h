@@ -2,10 +2,15 @@
 
 #include <QLineEdit>
 
-// A text box that takes only the digits 0 to 9 and Backspace: every other
-// typed character, control characters included, is discarded, and nothing
-// can be pasted or dropped into it. Code may still write any text. A key
-// release is reported as KeyUp.
+class ValidatoreCifre;
+
+// A text box of the print dialog that holds a whole number. Typing takes only
+// the digits 0 to 9 and Backspace: every other typed character, control
+// characters included, is discarded, and the keys that paste, cut, undo or
+// redo do nothing. Whatever else reaches it (the X selection pasted with the
+// middle button, a drop, an input method) passes the toolkit's input check
+// (ValidatoreCifre) and leaves digits only. Code may also write a negative
+// number.
 class CasellaNumero final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CasellaNumero)
@@ -13,10 +18,15 @@ class CasellaNumero final : public QLineEdit {
   public:
     explicit CasellaNumero(QWidget *parent = nullptr);
 
-  signals:
-    void KeyUp(int tasto);
+    // True once after a change the user made, by any route, for the box's
+    // change handler to read; false for a text written by code.
+    bool ModificataDallUtente();
 
   protected:
+    bool event(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
-    void keyReleaseEvent(QKeyEvent *evento) override;
+
+  private:
+    ValidatoreCifre *validatore = nullptr;
+    bool modificata = false;
 };

@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -199,39 +201,31 @@ void frmStampa::CreaDimensioni()
 
 void frmStampa::Collega()
 {
-    auto &stato = StatoStampa::Dati();
-    connect(txtNCopies, &QLineEdit::textChanged, this, [this, &stato](const QString &t) {
-        const QString regola = GeometriaStampa::RegolaCopie(t);
-        if (regola != t)
-            return txtNCopies->setText(regola);
-        stato.NumCopie = GeometriaStampa::NumeroCasella(t);
-    });
-    const auto dimensione = [this](CasellaNumero *box, int *campo) {
-        connect(box, &QLineEdit::textChanged, this, [box, campo](const QString &t) {
-            const QString regola = GeometriaStampa::RegolaDimensione(t);
-            if (regola != t)
-                return box->setText(regola);
-            *campo = GeometriaStampa::NumeroCasella(t);
-        });
+    // A box's change: its rule holds the text (a text it rewrites comes back
+    // here at once), its field follows it, and after a change of the user's,
+    // by whatever route it came, what the box drives follows too.
+    const auto casella = [this](CasellaNumero *box, int *campo, QString (*regola)(const QString &),
+                                std::function<void()> poi) {
+        connect(box, &QLineEdit::textChanged, this,
+                [box, campo, regola, poi = std::move(poi)](const QString &t) {
+                    const bool utente = box->ModificataDallUtente();
+                    const QString giusto = regola(t);
+                    if (giusto != t)
+                        box->setText(giusto);
+                    else
+                        *campo = GeometriaStampa::NumeroCasella(t);
+                    if (utente && poi)
+                        poi();
+                });
     };
-    dimensione(txtPrW, &PrW);
-    dimensione(txtPrH, &PrH);
-    const auto margine = [this](CasellaNumero *box, int *campo) {
-        connect(box, &QLineEdit::textChanged, this, [box, campo](const QString &t) {
-            const QString regola = GeometriaStampa::RegolaMargine(t);
-            if (regola != t)
-                return box->setText(regola);
-            *campo = GeometriaStampa::NumeroCasella(t);
-        });
-        connect(box, &CasellaNumero::KeyUp, this, [this] { AggiornaAnteprima(); });
-    };
-    margine(txtPrX, &PrX);
-    margine(txtPrY, &PrY);
+    casella(txtNCopies, &StatoStampa::Dati().NumCopie, &GeometriaStampa::RegolaCopie, {});
+    casella(txtPrW, &PrW, &GeometriaStampa::RegolaDimensione, [this] { Proporziona(true); });
+    casella(txtPrH, &PrH, &GeometriaStampa::RegolaDimensione, [this] { Proporziona(false); });
+    casella(txtPrX, &PrX, &GeometriaStampa::RegolaMargine, [this] { AggiornaAnteprima(); });
+    casella(txtPrY, &PrY, &GeometriaStampa::RegolaMargine, [this] { AggiornaAnteprima(); });
     connect(updPrX, &UpDown::Change, this, [this] { AggiornaAnteprima(); });
     connect(updPrY, &UpDown::Change, this, [this] { AggiornaAnteprima(); });
-    connect(txtPrW, &CasellaNumero::KeyUp, this, [this] { Proporziona(true); });
     connect(updPrW, &UpDown::Change, this, [this] { Proporziona(true); });
-    connect(txtPrH, &CasellaNumero::KeyUp, this, [this] { Proporziona(false); });
     connect(updPrH, &UpDown::Change, this, [this] { Proporziona(false); });
     connect(cboPrinterNames, &QComboBox::currentIndexChanged, this,
             [this] { cboPrinterNames_Click(); });

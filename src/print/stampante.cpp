@@ -3,6 +3,8 @@
 #include "lingua.h"
 #include "messaggi.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -54,6 +56,71 @@ std::unique_ptr<QPrinter> Crea(const QString &nome, const DevMode &dm)
         stampante->setPageMargins(dm.mm, QPageLayout::Millimeter);
     stampante->setCopyCount(dm.copie > 0 ? dm.copie : 1);
     return stampante;
+}
+
+// The list of papers of Qt's page setup dialog: the one whose entries carry
+// page sizes.
+QComboBox *ElencoCarte(const QDialog &dialogo)
+{
+    for (QComboBox *elenco : dialogo.findChildren<QComboBox *>()) {
+        for (int i = 0; i < elenco->count(); ++i) {
+            if (elenco->itemData(i).metaType() == QMetaType::fromType<QPageSize>())
+                return elenco;
+        }
+    }
+    return nullptr;
+}
+
+// A paper of no name of the printer's: "Custom" chosen, with its sides in the
+// dialog's units, as they stand on the page (the width of a landscape page is
+// the paper's height).
+void MostraPersonalizzata(const QDialog &dialogo, QComboBox *elenco, int indice,
+                          const QPageSize &carta, QPageLayout::Orientation orientamento)
+{
+    QPageLayout::Unit unita = QPageLayout::Millimeter;
+    for (const QComboBox *c : dialogo.findChildren<QComboBox *>()) {
+        if (c->currentData().metaType() == QMetaType::fromType<QPageLayout::Unit>())
+            unita = c->currentData().value<QPageLayout::Unit>();
+    }
+    QSizeF lati = carta.size(QPageSize::Unit(unita));
+    if (orientamento == QPageLayout::Landscape)
+        lati.transpose();
+    elenco->setCurrentIndex(indice);
+    auto *larghezza = dialogo.findChild<QDoubleSpinBox *>(u"pageWidth"_s);
+    auto *altezza = dialogo.findChild<QDoubleSpinBox *>(u"pageHeight"_s);
+    if (larghezza && altezza) {
+        larghezza->setValue(lati.width());
+        altezza->setValue(lati.height());
+    }
+}
+
+// Qt's page setup dialog for a printer opens on that printer's default paper,
+// whatever paper the printer was given (its orientation and margins are kept),
+// and OK would keep that paper: the stored one is chosen in it before it shows,
+// by its name, else by its size (two names may share one size).
+void MostraCarta(const QDialog &dialogo, const QPageLayout &pagina)
+{
+    QComboBox *elenco = ElencoCarte(dialogo);
+    if (!elenco)
+        return;
+    const QPageSize carta = pagina.pageSize();
+    int stessoNome = -1, stessaMisura = -1, personalizzata = -1;
+    for (int i = 0; i < elenco->count(); ++i) {
+        const QVariant dato = elenco->itemData(i);
+        if (!dato.isValid()) {
+            personalizzata = i;
+            continue;
+        }
+        const QPageSize voce = dato.value<QPageSize>();
+        if (stessoNome < 0 && voce.key() == carta.key())
+            stessoNome = i;
+        if (stessaMisura < 0 && voce.isEquivalentTo(carta))
+            stessaMisura = i;
+    }
+    if (stessoNome >= 0 || stessaMisura >= 0)
+        elenco->setCurrentIndex(stessoNome >= 0 ? stessoNome : stessaMisura);
+    else if (personalizzata >= 0)
+        MostraPersonalizzata(dialogo, elenco, personalizzata, carta, pagina.orientation());
 }
 
 } // namespace
@@ -114,6 +181,7 @@ bool Stampante::MostraProprieta(const QString &nome, DevMode &dm, QWidget *padre
         ok = risposta()(stampante.get());
     } else {
         QPageSetupDialog dialogo(stampante.get(), padre);
+        MostraCarta(dialogo, stampante->pageLayout());
         ok = dialogo.exec() == QDialog::Accepted;
     }
     if (!ok)

@@ -17,18 +17,24 @@
 #include "stampante.h"
 #include "statostampa.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -126,6 +132,72 @@ inline bool ConDialogo(const std::function<void()> &apri,
 template <class T> T *Controllo(QWidget *w, const QString &nome)
 {
     return w->findChild<T *>(nome);
+}
+
+// Clicks "Proprieta'" of the print dialog and runs azione on the printer's
+// settings dialog (the toolkit's page setup dialog) once it shows; then
+// presses OK there, or Cancel when ok is false. Returns whether it showed.
+inline bool ConProprieta(frmStampa *d, const std::function<void(QPageSetupDialog *)> &azione,
+                         bool ok = true)
+{
+    bool mostrato = false;
+    QTimer attesa;
+    attesa.setInterval(5);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        auto *proprieta = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+        if (!proprieta || !proprieta->isVisible())
+            return;
+        attesa.stop();
+        mostrato = true;
+        azione(proprieta);
+        if (ok)
+            proprieta->accept();
+        else
+            proprieta->reject();
+    });
+    attesa.start();
+    Controllo<QPushButton>(d, u"cmdProprieta"_s)->click();
+    attesa.stop();
+    return mostrato;
+}
+
+// The paper list of the page setup dialog (the toolkit names it so).
+inline QComboBox *ElencoCarte(QPageSetupDialog *proprieta)
+{
+    return proprieta->findChild<QComboBox *>(u"pageSizeCombo"_s);
+}
+
+// The paper the page setup dialog shows: its name in the paper list and
+// its sides, in the dialog's units, as they stand on the page.
+inline QString CartaMostrata(QPageSetupDialog *proprieta)
+{
+    const auto lato = [proprieta](const QString &nome) {
+        return QString::number(std::lround(proprieta->findChild<QDoubleSpinBox *>(nome)->value()));
+    };
+    return ElencoCarte(proprieta)->currentText() + u" "_s + lato(u"pageWidth"_s) + u" x "_s +
+           lato(u"pageHeight"_s);
+}
+
+// Picks carta in the page setup dialog as the user would: by its name in
+// the paper list, or as "Custom" with its sides typed in (millimetres,
+// upright).
+inline void ScegliCarta(QPageSetupDialog *proprieta, const QPageSize &carta)
+{
+    QComboBox *elenco = ElencoCarte(proprieta);
+    int personalizzata = -1;
+    for (int i = 0; i < elenco->count(); ++i) {
+        const QVariant dato = elenco->itemData(i);
+        if (!dato.isValid()) {
+            personalizzata = i;
+        } else if (dato.value<QPageSize>().key() == carta.key()) {
+            elenco->setCurrentIndex(i);
+            return;
+        }
+    }
+    elenco->setCurrentIndex(personalizzata);
+    const QSizeF mm = carta.size(QPageSize::Millimeter);
+    proprieta->findChild<QDoubleSpinBox *>(u"pageWidth"_s)->setValue(mm.width());
+    proprieta->findChild<QDoubleSpinBox *>(u"pageHeight"_s)->setValue(mm.height());
 }
 
 // ---- the pages printed through CUPS ------------------------------------------------------

@@ -39,6 +39,8 @@ class TestFrmStampa : public QObject {
     void chiusuraFinestra_comeChiudi();
     void proprieta_orizzontaleOk_annulla_data();
     void proprieta_orizzontaleOk_annulla();
+    void proprieta_riaperte_mostranoLaCarta_data();
+    void proprieta_riaperte_mostranoLaCarta();
     void rifiutatoPrimaDiAprire_data();
     void rifiutatoPrimaDiAprire();
     void doppioClicNome_salvaAnteprima();
@@ -353,6 +355,70 @@ void TestFrmStampa::proprieta_orizzontaleOk_annulla()
     // A4 landscape less 20 mm on every side.
     QCOMPARE(dopo, ok ? QSize(297 - 40, 210 - 40) : prima);
     QCOMPARE(copie, ok ? u"4"_s : u"1"_s);
+}
+
+void TestFrmStampa::proprieta_riaperte_mostranoLaCarta_data()
+{
+    QTest::addColumn<int>("orientamento");
+    QTest::addColumn<QPageSize>("carta");
+    QTest::addColumn<QStringList>("mostrate"); // the first opening, then the next two
+    const QPageSize a5(QPageSize::A5);
+    QTest::newRow("A5 portrait") << 1 << a5
+                                 << QStringList{u"A4 210 x 297"_s, u"A5 148 x 210"_s,
+                                                u"A5 148 x 210"_s};
+    QTest::newRow("A5 landscape") << 2 << a5
+                                  << QStringList{u"A4 297 x 210"_s, u"A5 210 x 148"_s,
+                                                 u"A5 210 x 148"_s};
+    QTest::newRow("Letter, of one size with ANSI A")
+        << 1 << QPageSize(QPageSize::Letter)
+        << QStringList{u"A4 210 x 297"_s, u"US Letter 216 x 279"_s, u"US Letter 216 x 279"_s};
+    QTest::newRow("a paper of its own size")
+        << 1 << QPageSize(QSizeF(100, 150), QPageSize::Millimeter)
+        << QStringList{u"A4 210 x 297"_s, u"Custom 100 x 150"_s, u"Custom 100 x 150"_s};
+}
+
+// The printer's own settings dialog, opened three times: the paper chosen
+// and kept the first time is what it shows the next times (OK, then Cancel),
+// and the print dialog's sheet is that paper, turned as the call asked.
+void TestFrmStampa::proprieta_riaperte_mostranoLaCarta()
+{
+    QFETCH(int, orientamento);
+    QFETCH(QPageSize, carta);
+    QFETCH(QStringList, mostrate);
+    QStringList viste;
+    QSize foglio;
+    QString etichette;
+    bool tenuta = false;
+    ConDialogo(
+        [&] { frmStampa::StampaFPB(mondo->finestra, 10, 10, 100, 100, orientamento, u"x"_s); },
+        [&](frmStampa *d) {
+            const auto guarda = [&](QPageSetupDialog *p) { viste << CartaMostrata(p); };
+            QVERIFY(ConProprieta(d, [&](QPageSetupDialog *p) {
+                guarda(p);
+                ScegliCarta(p, carta);
+            }));
+            QVERIFY(ConProprieta(d, guarda));
+            QVERIFY(ConProprieta(d, guarda, false));
+            tenuta = StatoStampa::Dati().DevModeStampante.carta.isEquivalentTo(carta);
+            foglio = d->Foglio();
+            etichette = Controllo<QLabel>(d, u"lblFgW"_s)->text() + u" x "_s +
+                        Controllo<QLabel>(d, u"lblFgH"_s)->text();
+        });
+    QCOMPARE(viste, mostrate);
+    QVERIFY(tenuta);
+    DevMode dm;
+    dm.carta = carta;
+    dm.orientamento = orientamento;
+    const QSize atteso = Stampante::DimensioniFoglio(Stampante::Pagina(u"PDF"_s, dm));
+    // The printable area of that paper, turned: a few millimetres less.
+    QSizeF lati = carta.size(QPageSize::Millimeter);
+    if (orientamento == 2)
+        lati.transpose();
+    QVERIFY2(atteso.width() < lati.width() && atteso.width() > lati.width() - 10 &&
+                 atteso.height() < lati.height() && atteso.height() > lati.height() - 10,
+             qPrintable(u"%1 x %2"_s.arg(atteso.width()).arg(atteso.height())));
+    QCOMPARE(foglio, atteso);
+    QCOMPARE(etichette, u"%1 x %2"_s.arg(atteso.width()).arg(atteso.height()));
 }
 
 void TestFrmStampa::rifiutatoPrimaDiAprire_data()

@@ -20,14 +20,26 @@ using namespace ambiente;
 
 namespace {
 
-// Where the printable area starts on the page of the queue, and its size.
-QRectF AreaStampabile(const QString &coda, int orientamento)
+// Where the printable area starts on the page of the queue, and its size,
+// on the queue's own paper or on carta.
+QRectF AreaStampabile(const QString &coda, int orientamento, const QPageSize &carta = {})
 {
     DevMode dm;
+    dm.carta = carta;
     QString nome = coda;
     Stampante::OpenDocPrinter(nome, dm, nullptr);
     dm.orientamento = orientamento;
     return Stampante::Pagina(coda, dm).paintRect(QPageLayout::Millimeter);
+}
+
+// Where a rectangle drawn at atteso on a landscape page shows on the sheet
+// cups-pdf wrote: as drawn on a landscape sheet; on a portrait sheet, the
+// page turned as a printer turns it, its top edge up the sheet's left side.
+QRectF SulFoglio(const QRectF &atteso, const ambiente::Pagine &p, int orientamento)
+{
+    if (orientamento != 2 || p.larghezza > p.altezza)
+        return atteso;
+    return QRectF(atteso.top(), p.altezza - atteso.right(), atteso.height(), atteso.width());
 }
 
 QString Confronto(const QRectF &visto, const QRectF &atteso)
@@ -65,7 +77,8 @@ class TestStampaCups : public QObject {
   private slots:
     void init();
     void cleanup();
-    void figura_verticale_postoEMisura();
+    void figura_postoEMisura_data();
+    void figura_postoEMisura();
     void finestra_orizzontale_unaPaginaPerCopia();
     void fuoriFoglio_treRisposte_data();
     void fuoriFoglio_treRisposte();
@@ -111,10 +124,27 @@ void TestStampaCups::StampaFigura(const QString &titolo, GeometriaStampa::Area a
         });
 }
 
-void TestStampaCups::figura_verticale_postoEMisura()
+void TestStampaCups::figura_postoEMisura_data()
 {
-    const QString titolo = Titolo(u"Figura"_s);
-    StampaFigura(titolo, {10, 10, 100, 100}, 1);
+    QTest::addColumn<int>("orientamento");
+    QTest::addColumn<QPageSize>("carta"); // chosen in the printer's settings dialog
+    QTest::newRow("portrait, the queue's own paper") << 1 << QPageSize();
+    QTest::newRow("A5 portrait") << 1 << QPageSize(QPageSize::A5);
+    QTest::newRow("A5 landscape") << 2 << QPageSize(QPageSize::A5);
+}
+
+// The picture comes out on the paper kept for the run, not on the queue's
+// default (A4), at its margins from the corner of that sheet's printable area.
+void TestStampaCups::figura_postoEMisura()
+{
+    QFETCH(int, orientamento);
+    QFETCH(QPageSize, carta);
+    const QString titolo = Titolo(u"Figura%1%2"_s.arg(carta.isValid() ? carta.key() : u"Coda"_s,
+                                                      orientamento == 2 ? u"O"_s : u"V"_s));
+    StampaFigura(titolo, {10, 10, 100, 100}, orientamento, [&](frmStampa *d) {
+        if (carta.isValid())
+            QVERIFY(ConProprieta(d, [&](QPageSetupDialog *p) { ScegliCarta(p, carta); }));
+    });
     QVERIFY2(mondo->messaggi.isEmpty(), qPrintable(mondo->Testi().join(u'\n')));
     QVERIFY(!Dialogo());
     QCOMPARE(mondo->finestra->attivazioni, 2);
@@ -122,9 +152,17 @@ void TestStampaCups::figura_verticale_postoEMisura()
     QCOMPARE(pdf.size(), 1);
     const Pagine p = InfoPdf(pdf[0]);
     QCOMPARE(p.pagine, 1);
-    QVERIFY2(p.larghezza < p.altezza, qPrintable(u"%1 x %2"_s.arg(p.larghezza).arg(p.altezza)));
-    const QRectF area = AreaStampabile(u"PDF"_s, 1);
-    const QRectF atteso(area.left() + 10, area.top() + 10, 100, 100);
+    const QSizeF foglio =
+        (carta.isValid() ? carta : QPageSize(QPageSize::A4)).size(QPageSize::Millimeter);
+    const QString misure = u"%1 x %2 mm"_s.arg(p.larghezza).arg(p.altezza);
+    QVERIFY2(std::abs(std::min(p.larghezza, p.altezza) - foglio.width()) < 1 &&
+                 std::abs(std::max(p.larghezza, p.altezza) - foglio.height()) < 1,
+             qPrintable(misure));
+    if (orientamento == 1)
+        QVERIFY2(p.larghezza < p.altezza, qPrintable(misure));
+    const QRectF area = AreaStampabile(u"PDF"_s, orientamento, carta);
+    const QRectF atteso =
+        SulFoglio(QRectF(area.left() + 10, area.top() + 10, 100, 100), p, orientamento);
     const QRectF visto = Limiti(Raster(pdf[0], raster.path()));
     QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
     TogliPdf(titolo);
@@ -149,15 +187,8 @@ void TestStampaCups::finestra_orizzontale_unaPaginaPerCopia()
         const Pagine p = InfoPdf(f);
         QCOMPARE(p.pagine, 1);
         const QRectF visto = Limiti(Raster(f, raster.path()));
-        if (p.larghezza > p.altezza) {
-            QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
-        } else {
-            // The landscape page turned onto a portrait sheet, as cups-pdf
-            // does: its top edge runs up the sheet's left side.
-            const QRectF girato(atteso.top(), p.altezza - atteso.right(), atteso.height(),
-                                atteso.width());
-            QVERIFY2(Vicini(visto, girato), qPrintable(Confronto(visto, girato)));
-        }
+        const QRectF dove = SulFoglio(atteso, p, 2);
+        QVERIFY2(Vicini(visto, dove), qPrintable(Confronto(visto, dove)));
     }
     QCOMPARE(StatoStampa::Dati().NumCopie, 3);
     TogliPdf(titolo);
