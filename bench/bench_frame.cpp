@@ -277,7 +277,7 @@ int main(int argc, char *argv[])
 
     // The grid and the eight windows in turns, so that none of them gets the
     // quieter moments of the machine.
-    constexpr int Turni = 4;
+    constexpr int Turni = 8;
     Misure quadro, riferimento;
     std::vector<Misure> esercizi(8);
     Misure primiPassi;
@@ -321,6 +321,9 @@ int main(int argc, char *argv[])
     std::printf("the same step in each exercise window, manual scanning (median at most %.1f "
                 "times the grid's):\n",
                 LimiteRapporto);
+    // "Trova gli intrusi" steps its grid through the same key box as the
+    // others: beside it the key handling weighs the same on both sides.
+    const double intrusiMediana = esercizi[6].Percentile(0.5);
     bool esercizioBene = true;
     for (int voce = 0; voce < 8; ++voce) {
         Misure &m = esercizi[std::size_t(voce)];
@@ -328,7 +331,8 @@ int main(int argc, char *argv[])
                                                  Testo(FormMenu::ChiaveRisultati(voce)));
         m.Stampa(qPrintable(nome));
         const double rapporto = m.Percentile(0.5) / grigliaMediana;
-        std::printf("  %-44s %.2f times the grid's median\n", "", rapporto);
+        std::printf("  %-44s %.2f times the grid's median (%.2f times FormEs6's)\n", "", rapporto,
+                    m.Percentile(0.5) / intrusiMediana);
         esercizioBene = esercizioBene && rapporto <= LimiteRapporto && m.Massimo() <= LimitePasso;
     }
     primiPassi.Stampa("first 12 steps after a window opens:");
