@@ -15,6 +15,8 @@
 // Needs an X server: run it under xvfb-run -a -s "-screen 0 1920x1080x24"
 // (it restarts itself that way when DISPLAY is not set).
 
+#include "misure.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -181,6 +183,7 @@ int main(int argc, char *argv[])
     primoFotogramma(velmorandi, ambiente);
     primoFotogramma(nudo, ambiente);
 
+    banco::StampaCarico("at the start");
     QList<double> tempiProgramma;
     QList<double> tempiNudo;
     for (int giro = 0; giro < Giri; ++giro) {
@@ -203,6 +206,7 @@ int main(int argc, char *argv[])
     std::printf("  bare Qt full-screen window    %7.1f ms  (%.1f-%.1f)\n", mNudo,
                 *std::min_element(tempiNudo.begin(), tempiNudo.end()),
                 *std::max_element(tempiNudo.begin(), tempiNudo.end()));
+    banco::StampaCarico("at the end");
     std::printf("  ratio %.2f (limit %.1f): %s\n", rapporto, Limite,
                 rapporto <= Limite ? "within the limit" : "OVER THE LIMIT");
     return rapporto <= Limite ? 0 : 2;

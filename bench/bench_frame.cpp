@@ -2,8 +2,10 @@
 // grid of "Trova gli intrusi" and "Indovina chi?" at level 5):
 // - a scanning step with its repaint: limit 2 ms. Each step moves the outline
 //   square to the next house (as the grid exercises do) and the window is
-//   repainted at once; "Vero o falso"'s step over its buttons is measured
-//   beside it.
+//   repainted at once. The same step in each of the eight exercise windows
+//   (manual scanning, Space), those over answer buttons included, is measured
+//   in the same run and set beside it: its median should stay within 2.5
+//   times the grid's.
 // - the outline square moved from house to house repaints no house: the
 //   paint events of the twelve house players are counted per move, beside a
 //   reference square drawn as one transparent widget over the house.
@@ -18,7 +20,15 @@
 #include "famigliaesercizi.h"
 #include "filmatolodrina.h"
 #include "formes1.h"
+#include "formes2.h"
+#include "formes3.h"
+#include "formes4.h"
+#include "formes5.h"
+#include "formes6.h"
+#include "formes7.h"
+#include "formes8.h"
 #include "formesercizio.h"
+#include "formmenu.h"
 #include "gestorefinestre.h"
 #include "messaggi.h"
 #include "misure.h"
@@ -42,6 +52,7 @@ namespace {
 
 constexpr double LimitePasso = 2.0;
 constexpr double LimiteTempo = 15.0;
+constexpr double LimiteRapporto = 2.5;
 
 struct Misure : banco::Serie {
     double Media() const
@@ -195,26 +206,38 @@ Misure ParteDelTelaio(Griglia *g, int volte)
     return m;
 }
 
-// "Vero o falso" in manual scanning: Space steps over the buttons.
-void PassiVeroFalso(int passi, Misure &m)
+// The exercise of menu entry voce in manual scanning: Space steps over its
+// buttons, houses or parts. The first twelve steps after the window opens
+// go to primi (they may draw a look for the first time); the steps measured
+// in m come after them, as a pupil's later steps do.
+void PassiEsercizio(int voce, int passi, Misure &m, Misure &primi)
 {
-    Programma::Stato().Ris.AvviaEsercizio(u"Vero o falso"_s);
-    auto *f = qobject_cast<FormEs1 *>(GestoreFinestre::Mostra(u"FormEs1"_s));
+    Programma::Stato().Ris.AvviaEsercizio(Testo(FormMenu::ChiaveRisultati(voce)));
+    auto *f = qobject_cast<FormEsercizio *>(GestoreFinestre::Mostra(FormMenu::FinestraVoce(voce)));
     if (!f)
         return;
-    for (int i = 0; i < 6; ++i) { // two rounds to warm up
-        QTest::keyClick(f->PictureScansioneManuale(), Qt::Key_Space);
-        Ridisegna();
-    }
+    Ridisegna();
     QElapsedTimer t;
-    for (int i = 0; i < passi; ++i) {
+    for (int i = 0; i < 12 + passi; ++i) {
         t.start();
         QTest::keyClick(f->PictureScansioneManuale(), Qt::Key_Space);
         Ridisegna();
-        m.ms.push_back(t.nsecsElapsed() / 1e6);
+        (i < 12 ? primi : m).ms.push_back(t.nsecsElapsed() / 1e6);
     }
     GestoreFinestre::Scarica(f);
     banco::Elabora();
+}
+
+void RegistraEsercizi()
+{
+    GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
+    GestoreFinestre::Registra(u"FormEs2"_s, [] { return new FormEs2; });
+    GestoreFinestre::Registra(u"FormEs3"_s, [] { return new FormEs3; });
+    GestoreFinestre::Registra(u"FormEs4"_s, [] { return new FormEs4; });
+    GestoreFinestre::Registra(u"FormEs5"_s, [] { return new FormEs5; });
+    GestoreFinestre::Registra(u"FormEs6"_s, [] { return new FormEs6; });
+    GestoreFinestre::Registra(u"FormEs7"_s, [] { return new FormEs7; });
+    GestoreFinestre::Registra(u"FormEs8"_s, [] { return new FormEs8; });
 }
 
 // Automatic scanning at 250 ms: the distance of each step from its due time.
@@ -248,33 +271,43 @@ int main(int argc, char *argv[])
     QApplication applicazione(argc, argv);
     QTemporaryDir dati;
     banco::PreparaAvvio(dati.path());
-    GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
-    GestoreFinestre::Registra(u"FormEs6"_s, [] { return new Griglia; });
+    banco::StampaCarico("at the start");
     Impostazioni &imp = Programma::Stato().Imp;
-    imp.ModoScansione = Impostazioni::ModoScansioneManuale;
     const int passi = 240;
 
-    Misure veroFalso;
-    PassiVeroFalso(passi, veroFalso);
-
-    imp.ModoScansione = Impostazioni::ModoScansioneAutomatica;
-    imp.VelocitaScansione = 1;
-    Programma::Stato().Ris.AvviaEsercizio(u"Trova gli intrusi"_s);
-    auto *g = static_cast<Griglia *>(GestoreFinestre::Mostra(u"FormEs6"_s));
-    g->Timer1()->stop();
-    Ridisegna();
-    ContaPitture conta;
-    for (FilmatoLodrina *f : std::as_const(g->case_))
-        f->installEventFilter(&conta);
-    // In turns, so that neither gets the quieter moments of the machine.
+    // The grid and the eight windows in turns, so that none of them gets the
+    // quieter moments of the machine.
+    constexpr int Turni = 8;
     Misure quadro, riferimento;
+    std::vector<Misure> esercizi(8);
+    Misure primiPassi;
     int pittureQuadro = 0;
     int pittureRiferimento = 0;
-    for (int turno = 0; turno < 4; ++turno) {
-        pittureQuadro += PassiGriglia(g, false, passi / 4, quadro, conta);
-        pittureRiferimento += PassiGriglia(g, true, passi / 4, riferimento, conta);
+    Griglia *g = nullptr;
+    ContaPitture conta;
+    for (int turno = 0; turno < Turni; ++turno) {
+        imp.ModoScansione = Impostazioni::ModoScansioneManuale;
+        RegistraEsercizi();
+        for (int voce = 0; voce < 8; ++voce)
+            PassiEsercizio(voce, passi / Turni, esercizi[std::size_t(voce)], primiPassi);
+
+        imp.ModoScansione = Impostazioni::ModoScansioneAutomatica;
+        imp.VelocitaScansione = 1;
+        GestoreFinestre::Registra(u"FormEs6"_s, [] { return new Griglia; });
+        Programma::Stato().Ris.AvviaEsercizio(u"Trova gli intrusi"_s);
+        g = static_cast<Griglia *>(GestoreFinestre::Mostra(u"FormEs6"_s));
+        g->Timer1()->stop();
+        Ridisegna();
+        for (FilmatoLodrina *f : std::as_const(g->case_))
+            f->installEventFilter(&conta);
+        pittureQuadro += PassiGriglia(g, false, passi / Turni, quadro, conta);
+        pittureRiferimento += PassiGriglia(g, true, passi / Turni, riferimento, conta);
+        g->conRiferimento = false;
+        if (turno + 1 < Turni) {
+            GestoreFinestre::Scarica(g);
+            banco::Elabora();
+        }
     }
-    g->conRiferimento = false;
     Misure telaio = ParteDelTelaio(g, 500);
     Misure ritardi = Tempi(g, 40);
 
@@ -284,16 +317,36 @@ int main(int argc, char *argv[])
     std::printf("scanning step with its repaint, %d steps (limit %.0f ms):\n", passi, LimitePasso);
     quadro.Stampa("grid of 12 houses, outline square:");
     riferimento.Stampa("reference, square as one transparent widget:");
-    veroFalso.Stampa("\"Vero o falso\", three buttons:");
+    const double grigliaMediana = quadro.Percentile(0.5);
+    std::printf("the same step in each exercise window, manual scanning (median at most %.1f "
+                "times the grid's):\n",
+                LimiteRapporto);
+    // "Trova gli intrusi" steps its grid through the same key box as the
+    // others: beside it the key handling weighs the same on both sides.
+    const double intrusiMediana = esercizi[6].Percentile(0.5);
+    bool esercizioBene = true;
+    for (int voce = 0; voce < 8; ++voce) {
+        Misure &m = esercizi[std::size_t(voce)];
+        const QString nome = u"%1 \"%2\":"_s.arg(FormMenu::FinestraVoce(voce),
+                                                 Testo(FormMenu::ChiaveRisultati(voce)));
+        m.Stampa(qPrintable(nome));
+        const double rapporto = m.Percentile(0.5) / grigliaMediana;
+        std::printf("  %-44s %.2f times the grid's median (%.2f times FormEs6's)\n", "", rapporto,
+                    m.Percentile(0.5) / intrusiMediana);
+        esercizioBene = esercizioBene && rapporto <= LimiteRapporto && m.Massimo() <= LimitePasso;
+    }
+    primiPassi.Stampa("first 12 steps after a window opens:");
     std::printf("house repaints per square move: outline square %.2f, reference %.2f\n",
                 double(pittureQuadro) / passi, double(pittureRiferimento) / passi);
     telaio.Stampa("frame's own part of GeneraEsercizio:");
     std::printf("automatic scanning, 40 steps at 250 ms: distance from the due time\n");
     ritardi.Stampa("grid of 12 houses:");
-    const bool bene = quadro.Massimo() <= LimitePasso && veroFalso.Massimo() <= LimitePasso &&
+    banco::StampaCarico("at the end");
+    const bool bene = quadro.Massimo() <= LimitePasso && esercizioBene &&
                       ritardi.Massimo() <= LimiteTempo && pittureQuadro == 0;
-    std::printf("limits (step %.0f ms, timing %.0f ms, no house repainted): %s\n", LimitePasso,
-                LimiteTempo, bene ? "within" : "OVER");
+    std::printf("limits (step %.0f ms, %.1f times the grid, timing %.0f ms, no house repainted): "
+                "%s\n",
+                LimitePasso, LimiteRapporto, LimiteTempo, bene ? "within" : "OVER");
     GestoreFinestre::ScaricaTutte();
     return bene ? 0 : 2;
 }

@@ -22,11 +22,13 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace banco {
@@ -106,6 +108,16 @@ inline void Silenzio()
 {
     using namespace Qt::StringLiterals;
     QLoggingCategory::setFilterRules(u"velmorandi.*.debug=false\nvelmorandi.*.info=false"_s);
+}
+
+// The machine's load (the one-minute average) beside its number of cores:
+// figures taken while the load is above the cores say more about the other
+// programs than about this one.
+inline void StampaCarico(const char *quando)
+{
+    double carico = -1;
+    getloadavg(&carico, 1);
+    std::printf("load average %s: %.2f on %d cores\n", quando, carico, QThread::idealThreadCount());
 }
 
 // The screen the figures are taken on, with a warning when it is not the

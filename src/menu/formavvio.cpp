@@ -111,15 +111,20 @@ void FormAvvio::DisegnaSfumatura(QPainter &painter, const QSize &dimensione, con
 {
     const int larghezza = dimensione.width();
     const double unita = dimensione.height() / 256.0;
-    painter.fillRect(QRect(QPoint(0, 0), dimensione).intersected(zona), colore);
     // Band i runs from height i - 1 to height i; band 0 lies above the window.
+    // Every pixel is filled once: the bands, then the lowest unit alone in
+    // the window's colour.
+    int da = 0;
     for (int i = 1; i <= 255; ++i) {
-        const int da = int(std::lround((i - 1) * unita));
         const int a = int(std::lround(i * unita));
         const QRect banda = QRect(0, da, larghezza, a - da).intersected(zona);
         if (!banda.isEmpty())
             painter.fillRect(banda, QColor(255 - i, 255 - i, 255));
+        da = a;
     }
+    const QRect fondo = QRect(0, da, larghezza, dimensione.height() - da).intersected(zona);
+    if (!fondo.isEmpty())
+        painter.fillRect(fondo, colore);
 }
 
 QImage FormAvvio::Sfumatura(const QSize &dimensione, const QColor &colore)

@@ -3,9 +3,113 @@
 #include "formmenu.h"
 
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPushButton>
+#include <QScreen>
 
+#include <cmath>
 #include <memory>
+
+namespace {
+
+// The background as the start window must show it: the height in 256 units,
+// unit i - 1 to i in (255 - i, 255 - i, 255) for i = 1 to 255, the lowest
+// unit in the window's own colour.
+QImage SfumaturaAttesa(const QSize &dimensione, const QColor &sfondo)
+{
+    QImage attesa(dimensione, QImage::Format_RGB32);
+    attesa.fill(sfondo);
+    const double unita = dimensione.height() / 256.0;
+    for (int i = 1; i <= 255; ++i) {
+        const QRgb colore = qRgb(255 - i, 255 - i, 255);
+        for (int y = int(std::lround((i - 1) * unita)); y < int(std::lround(i * unita)); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(attesa.scanLine(y)), attesa.width(), colore);
+    }
+    return attesa;
+}
+
+// A paint device that keeps, for each pixel, how many times it was filled
+// and its last colour; anything but filled rectangles is counted apart.
+class Registro final : public QPaintDevice {
+  public:
+    explicit Registro(const QSize &dimensione)
+        : volte(dimensione.width() * dimensione.height(), 0),
+          colori(dimensione, QImage::Format_RGB32), motore(this)
+    {
+        colori.fill(Qt::black);
+    }
+
+    QPaintEngine *paintEngine() const override { return &motore; }
+
+    QList<int> volte;
+    QImage colori;
+    int altro = 0;
+
+  protected:
+    int metric(PaintDeviceMetric metrica) const override
+    {
+        switch (metrica) {
+        case PdmWidth:
+            return colori.width();
+        case PdmHeight:
+            return colori.height();
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmWidthMM:
+            return colori.widthMM();
+        case PdmHeightMM:
+            return colori.heightMM();
+        default:
+            return 96; // the dots per inch
+        }
+    }
+
+  private:
+    class Motore final : public QPaintEngine {
+      public:
+        explicit Motore(Registro *r) : QPaintEngine(AllFeatures), registro(r) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState &stato) override
+        {
+            if (stato.state() & DirtyBrush)
+                pennello = stato.brush();
+        }
+        void drawRects(const QRect *rettangoli, int quanti) override
+        {
+            for (int k = 0; k < quanti; ++k) {
+                const QRect r = rettangoli[k] & registro->colori.rect();
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        ++registro->volte[y * registro->colori.width() + x];
+                        registro->colori.setPixel(x, y, pennello.color().rgb());
+                    }
+                }
+            }
+        }
+        void drawRects(const QRectF *, int) override { ++registro->altro; }
+        void drawPath(const QPainterPath &) override { ++registro->altro; }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { ++registro->altro; }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override
+        {
+            ++registro->altro;
+        }
+
+      private:
+        Registro *registro;
+        QBrush pennello;
+    };
+    mutable Motore motore;
+};
+
+} // namespace
 
 class TestFormAvvio : public QObject {
     Q_OBJECT
@@ -52,6 +156,51 @@ class TestFormAvvio : public QObject {
         QCOMPARE(Pixel(immagine, altezza - 1), sfondo);
         QCOMPARE(immagine.pixelColor(0, int(100.5 * unita)),
                  immagine.pixelColor(39, int(100.5 * unita)));
+    }
+
+    // Each pixel of the background is painted once, in the colour of its
+    // unit.
+    void sfumaturaDipintaUnaVolta_data() { sfumatura_data(); }
+    void sfumaturaDipintaUnaVolta()
+    {
+        QFETCH(int, altezza);
+        const QSize dimensione(24, altezza);
+        const QColor sfondo(0, 0, 160);
+        Registro registro(dimensione);
+        {
+            QPainter painter(&registro);
+            FormAvvio::DisegnaSfumatura(painter, dimensione, sfondo, QRect(QPoint(), dimensione));
+        }
+        QCOMPARE(registro.altro, 0);
+        QCOMPARE(registro.volte.count(1), registro.volte.size());
+        QCOMPARE(registro.colori, SfumaturaAttesa(dimensione, sfondo));
+        QCOMPARE(FormAvvio::Sfumatura(dimensione, sfondo), SfumaturaAttesa(dimensione, sfondo));
+    }
+
+    // The start window on screen, its controls hidden, shows exactly that
+    // background, also after a repaint of part of it.
+    void sfumaturaSulloSchermo()
+    {
+        FormAvvio *avvio = MostraAvvio();
+        QVERIFY(avvio);
+        QWidget *area = avvio->Area();
+        QVERIFY(QTest::qWaitForWindowExposed(area->window()));
+        for (QWidget *controllo : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            controllo->hide();
+        const QImage attesa = SfumaturaAttesa(area->size(), avvio->Sfondo());
+        const auto sulloSchermo = [area] {
+            QCoreApplication::sendPostedEvents();
+            QEvent richiesta(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(area->window(), &richiesta);
+            const QPoint o = area->mapTo(area->window(), QPoint());
+            return area->screen()
+                ->grabWindow(area->window()->winId(), o.x(), o.y(), area->width(), area->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(sulloSchermo(), attesa);
+        area->update(QRect(10, area->height() / 3, area->width() / 2, area->height() / 2));
+        QCOMPARE(sulloSchermo(), attesa);
     }
 
     // The picture is on the window itself after activation and stays there
