@@ -141,9 +141,10 @@ void TestTestiInteri::testiInteri_data()
     QTest::addColumn<QSize>("schermo");
     QTest::addColumn<QString>("scrittura");
     QTest::addColumn<QString>("lingua");
-    // 24 is the default size, 72 the largest in the font dialog's list.
+    // 24 is the default size, 72 the largest in the font dialog's list, 512
+    // the largest its size box takes when typed.
     for (int c = 0; c < Casi().size(); ++c) {
-        for (int punti : {24, 40, 72}) {
+        for (int punti : {24, 40, 72, 512}) {
             for (const QSize schermo : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
                 for (const QString &scrittura : {u"minuscolo"_s, u"maiuscolo"_s, u"corsivo"_s}) {
                     for (const QString &lingua : {u"Italiano"_s, u"English"_s}) {
