@@ -1,14 +1,13 @@
 #include "ambienteesercizi.h"
 #include "casellatasti.h"
 #include "schermounico.h"
+#include "serverx.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -22,18 +21,7 @@ namespace {
 // A key pressed and released on the X server, as a switch gives it.
 bool Tasto(const QString &tasto)
 {
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, {u"key"_s, tasto});
-    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
-}
-
-// What the X server shows in a rectangle of the screen.
-QImage Schermo(const QRect &globale)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, globale.x(), globale.y(), globale.width(), globale.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return serverx::Xdotool({u"key"_s, tasto});
 }
 
 // Pixels of a picture that stand out from the background: the letters.
@@ -82,7 +70,7 @@ void DescrizioneVisibile(const QTextEdit *testo)
                                      .arg(dentro.height());
             QVERIFY2(dentro.contains(riga), qPrintable(dove)); // a line cut or scrolled away
             const QRect globale(vista->mapToGlobal(riga.topLeft()), riga.size());
-            QVERIFY2(Inchiostro(Schermo(globale), sfondo) > 20, qPrintable(dove));
+            QVERIFY2(Inchiostro(serverx::Schermo(globale), sfondo) > 20, qPrintable(dove));
         }
     }
     QCOMPARE(frasi, 8);
@@ -100,10 +88,8 @@ class TestDescrizioneIntera : public QObject {
   private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
-            QSKIP("needs an X server");
-        if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-            QSKIP("needs xdotool");
+        if (const char *manca = serverx::Manca())
+            QSKIP(manca);
         ambiente::Prepara();
         QVERIFY(QFontDatabase::addApplicationFont(
                     QStringLiteral(VELMORANDI_DATA_DIR "/lerka1.ttf")) >= 0);
