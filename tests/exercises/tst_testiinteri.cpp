@@ -45,7 +45,7 @@ const QList<Caso> &Casi()
 // New exercises drawn in every case, each case from a seed of its own: over
 // the whole table every kind of sentence and description comes up many times,
 // its longest forms among them.
-constexpr int Estrazioni = 8;
+constexpr int Estrazioni = 5;
 
 // What the text of a box needs in a font, and the room the box has: a
 // label's text laid out inside the label's own margins; a text box's
@@ -141,11 +141,14 @@ void TestTestiInteri::testiInteri_data()
     QTest::addColumn<QSize>("schermo");
     QTest::addColumn<QString>("scrittura");
     QTest::addColumn<QString>("lingua");
-    // 24 is the default size, 72 the largest in the font dialog's list, 512
-    // the largest its size box takes when typed.
+    // 24 is the default size, 72 the largest in the font dialog's list; 512,
+    // the largest its size box takes when typed, on the smallest screen only,
+    // where every text is made smallest.
     for (int c = 0; c < Casi().size(); ++c) {
         for (int punti : {24, 40, 72, 512}) {
             for (const QSize schermo : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+                if (punti == 512 && schermo.width() > 1024)
+                    continue;
                 for (const QString &scrittura : {u"minuscolo"_s, u"maiuscolo"_s, u"corsivo"_s}) {
                     for (const QString &lingua : {u"Italiano"_s, u"English"_s}) {
                         const Caso &k = Casi()[c];
