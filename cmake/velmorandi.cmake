@@ -22,6 +22,7 @@ function(velmorandi_tests)
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
       VELMORANDI_DATA_DIR="${VELMORANDI_DATA_DIR}"
       VELMORANDI_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"

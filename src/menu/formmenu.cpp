@@ -166,8 +166,7 @@ int FormMenu::DimensioneAdatta()
 {
     const int altezzaVoce = voci[0]->height();
     const auto entra = [&](int punti) {
-        return QFontMetrics(QFont(imp().NomeFont, punti)).lineSpacing() * VoceMenu::RigheBlocco <=
-               altezzaVoce;
+        return VoceMenu::AltezzaBlocco(QFont(imp().NomeFont, punti)) <= altezzaVoce;
     };
     const auto adatta = [this] {
         campione->resize(campione->fontMetrics().horizontalAdvance(campione->text()),

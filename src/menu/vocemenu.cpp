@@ -36,9 +36,16 @@ QColor VoceMenu::ColoreTesto() const
     return palette().color(QPalette::WindowText);
 }
 
+int VoceMenu::AltezzaBlocco(const QFont &carattere)
+{
+    // Laid out as the caption is: text layout rounds every line up to whole pixels.
+    const QString righe = QStringList(RigheBlocco, QStringLiteral("x")).join(u'\n');
+    return QFontMetrics(carattere).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, righe).height();
+}
+
 void VoceMenu::Centra()
 {
-    const int blocco = fontMetrics().lineSpacing() * RigheBlocco;
+    const int blocco = AltezzaBlocco(font());
     const int alto = std::max(0, (height() - blocco) / 2);
     const int lato = std::max(4, fontMetrics().averageCharWidth() / 2);
     setContentsMargins(lato, alto, lato, 0);

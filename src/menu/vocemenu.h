@@ -20,6 +20,8 @@ class VoceMenu final : public QLabel {
     QColor ColoreTesto() const;
 
     static constexpr int RigheBlocco = 3;
+    // The height of a block of RigheBlocco lines in carattere.
+    static int AltezzaBlocco(const QFont &carattere);
 
   signals:
     void Click();

@@ -3,6 +3,7 @@
 #include "casellatasti.h"
 #include "formmenu.h"
 #include "messaggi.h"
+#include "serverx.h"
 #include "tastitenuti.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
@@ -152,10 +152,8 @@ class TestTastoTenuto : public QObject {
   private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
-            QSKIP("needs an X server");
-        if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-            QSKIP("needs xdotool");
+        if (const char *manca = serverx::Manca())
+            QSKIP(manca);
         ambiente::Prepara();
         TastiTenuti::Osserva();    // as the start-up does
         Avvio::RegistraFinestre(); // the real main menu

@@ -1,14 +1,11 @@
 #include "ambientemenu.h"
 #include "colorevb.h"
 #include "formmenu.h"
+#include "serverx.h"
 #include "vocemenu.h"
 
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
-#include <QScreen>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -17,14 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Runs xdotool on the X server the program is on: real pointer moves, clicks
-// and keys, as the pupil gives them.
-bool Xdotool(const QStringList &argomenti)
-{
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, argomenti);
-    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
-}
+using serverx::Schermo;
+using serverx::Xdotool;
 
 bool Clic(const QPoint &globale)
 {
@@ -35,16 +26,6 @@ bool Clic(const QPoint &globale)
 QPoint Centro(const QWidget *w, const QRect &zona)
 {
     return w->mapToGlobal(zona.center());
-}
-
-// What the X server shows in a rectangle of the screen: its own pixels, not a
-// fresh painting of the window.
-QImage Schermo(const QRect &globale)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, globale.x(), globale.y(), globale.width(), globale.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 QRect Globale(const QWidget *w)
@@ -146,10 +127,8 @@ class TestLinguaMenu : public QObject {
   private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
-            QSKIP("needs an X server");
-        if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-            QSKIP("needs xdotool");
+        if (const char *manca = serverx::Manca())
+            QSKIP(manca);
     }
     void init()
     {

@@ -18,6 +18,7 @@
 #include "puntatore.h"
 #include "riquadro.h"
 #include "scansione.h"
+#include "testoadattato.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -174,6 +175,7 @@ QWidget *FormEsercizio::CreaTesto(int left, int top, int width, int height, QWid
         etichetta->setAlignment(Qt::AlignCenter);
         etichetta->setAutoFillBackground(true);
         etichetta->setMargin(Pixel(120));
+        adattamento = new TestoAdattato(etichetta);
         controllo = etichetta;
     } else {
         casellaTesto = Crea<QTextEdit>(u"Text1"_s, left, top, width, height, -1, contenitore);
@@ -181,6 +183,7 @@ QWidget *FormEsercizio::CreaTesto(int left, int top, int width, int height, QWid
         casellaTesto->setAcceptRichText(false);
         casellaTesto->viewport()->setMouseTracking(true);
         casellaTesto->viewport()->installEventFilter(this);
+        adattamento = new TestoAdattato(casellaTesto);
         controllo = casellaTesto;
     }
     controllo->setMouseTracking(true);
@@ -395,7 +398,8 @@ void FormEsercizio::AttivaRiquadri()
     }
 }
 
-// The text control in the user's colours and font.
+// The text control in the user's colours and font (smaller only where the
+// text would not fit its box at the user's size).
 void FormEsercizio::AttivaTesto()
 {
     const Impostazioni &imp = Imp();
@@ -410,15 +414,15 @@ void FormEsercizio::AttivaTesto()
         p.setColor(QPalette::Base, sfondo);
         p.setColor(QPalette::Text, testo);
         casellaTesto->setPalette(p);
-        casellaTesto->setFont(carattere);
     }
     if (etichetta) {
         QPalette p = etichetta->palette();
         p.setColor(QPalette::Window, sfondo);
         p.setColor(QPalette::WindowText, testo);
         etichetta->setPalette(p);
-        etichetta->setFont(carattere);
     }
+    if (adattamento)
+        adattamento->ImpostaCarattere(carattere);
 }
 
 void FormEsercizio::AttivaIstruzioni()

@@ -15,6 +15,7 @@ class InputTrattenuto;
 class LineaEsercizio;
 class PulsanteEsercizio;
 class Riquadro;
+class TestoAdattato;
 class QAction;
 class QLabel;
 class QMenu;
@@ -200,6 +201,7 @@ class FormEsercizio : public Finestra {
     ColoriPassaggio passaggio;
     QLabel *etichetta = nullptr;
     QTextEdit *casellaTesto = nullptr;
+    TestoAdattato *adattamento = nullptr;
     BarraStato *barra = nullptr;
     QTimer *timer = nullptr;
     CasellaTasti *tastiManuale = nullptr;

@@ -7,6 +7,7 @@
 #include "pulsanteesercizio.h"
 #include "riquadro.h"
 #include "suoni.h"
+#include "testoadattato.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -69,7 +70,7 @@ FormGriglia::FormGriglia(const SchedaEsercizio &scheda, const QString &titolo,
     QFont carattere = istruzioni->font();
     carattere.setBold(true);
     carattere.setPointSize(12);
-    istruzioni->setFont(carattere);
+    (new TestoAdattato(istruzioni))->ImpostaCarattere(carattere);
 }
 
 FormGriglia::~FormGriglia() = default;

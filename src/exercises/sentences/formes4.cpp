@@ -8,6 +8,7 @@
 #include "programma.h"
 #include "pulsanteesercizio.h"
 #include "suoni.h"
+#include "testoadattato.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -29,6 +30,7 @@ FormEs4::FormEs4() : FormEsercizio(*FamigliaEsercizi::Scheda(u"FormEs4"_s), 1440
     istruzione->setText(u"Clicca sulla lodrina per modificarne il colore"_s);
     istruzione->setWordWrap(true);
     istruzione->setAlignment(Qt::AlignCenter);
+    istruzioneAdattata = new TestoAdattato(istruzione);
     const QString immagini = Cartelle::CartellaApplicazione() + u"immagini/"_s;
     CreaPulsante(Verifica, 7650, 5475, 3075, 1650)->setPicture(immagini + u"verifica.svg"_s);
     CreaPulsante(Avanti, 11025, 5475, 3075, 1650)->setPicture(immagini + u"avanti.svg"_s);
@@ -36,13 +38,14 @@ FormEs4::FormEs4() : FormEsercizio(*FamigliaEsercizi::Scheda(u"FormEs4"_s), 1440
 
 FormEs4::~FormEs4() = default;
 
-// The instruction's letters grow with the window, about a third of its height.
+// The instruction's letters grow with the window, about a third of its
+// height (smaller where the instruction would not fit there).
 void FormEs4::Form_Resize()
 {
     FormEsercizio::Form_Resize();
-    QFont carattere = istruzione->font();
+    QFont carattere = istruzioneAdattata->Carattere();
     carattere.setPixelSize(std::max(12, istruzione->height() * 3 / 10));
-    istruzione->setFont(carattere);
+    istruzioneAdattata->ImpostaCarattere(carattere);
 }
 
 void FormEs4::ApriFileLodrine()

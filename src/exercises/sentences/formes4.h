@@ -5,6 +5,7 @@
 
 class FilmatoLodrina;
 class QLabel;
+class TestoAdattato;
 
 // "Colora la lodrina": a grey house and six sentences that say how to colour
 // its parts. By mouse the pupil clicks the parts through the one colour cycle
@@ -59,6 +60,7 @@ class FormEs4 final : public FormEsercizio {
     EsercizioColora es;
     FilmatoLodrina *casa = nullptr;
     QLabel *istruzione = nullptr;
+    TestoAdattato *istruzioneAdattata = nullptr;
     QString coloreScansione;
     int contornoDipinto = 0; // the part whose outline the movie shows in the highlight colour
     QString testoMostrato;
