@@ -1,4 +1,5 @@
 #include "avvio.h"
+#include "configurazionecaratteri.h"
 #include "finedalsistema.h"
 #include "formes1.h"
 #include "formes2.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The font configuration is read while the application object is made.
+    const ConfigurazioneCaratteri configurazione;
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmorandi"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorandi.Velmorandi"));
