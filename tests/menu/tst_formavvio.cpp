@@ -1,6 +1,7 @@
 #include "ambientemenu.h"
 #include "formavvio.h"
 #include "formmenu.h"
+#include "immagine.h"
 
 #include <QLabel>
 #include <QPaintEngine>
@@ -201,6 +202,44 @@ class TestFormAvvio : public QObject {
         QCOMPARE(sulloSchermo(), attesa);
         area->update(QRect(10, area->height() / 3, area->width() / 2, area->height() / 2));
         QCOMPARE(sulloSchermo(), attesa);
+    }
+
+    // The start window's picture, drawn ahead over the background while the
+    // window is shown, gives on screen exactly what drawing it there gives,
+    // in the first frame and after the window changes size.
+    void immagineDisegnataPrima()
+    {
+        FormAvvio *avvio = MostraAvvio();
+        QVERIFY(avvio);
+        QVERIFY(QTest::qWaitForWindowExposed(avvio->window()));
+        Immagine *immagine = avvio->Image1();
+        const auto sulloSchermo = [immagine] {
+            QCoreApplication::sendPostedEvents();
+            QEvent richiesta(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(immagine->window(), &richiesta);
+            const QPoint o = immagine->mapTo(immagine->window(), QPoint());
+            return immagine->screen()
+                ->grabWindow(immagine->window()->winId(), o.x(), o.y(), immagine->width(),
+                             immagine->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QSize intera = avvio->window()->size();
+        for (int giro = 0; giro < 2; ++giro) {
+            const QImage prima = sulloSchermo();
+            QVERIFY(immagine->UltimaDaMemoria());
+            immagine->setImmagineInMemoria(false);
+            const QImage diretta = sulloSchermo();
+            QVERIFY(!immagine->UltimaDaMemoria());
+            immagine->setImmagineInMemoria(true);
+            QCOMPARE(prima, diretta);
+            // Smaller: the picture is drawn ahead again for its new place.
+            avvio->window()->resize(avvio->window()->size() * 3 / 4);
+            QTRY_COMPARE(avvio->Area()->size(), avvio->DimensioneSfondo());
+            immagine->update();
+        }
+        avvio->window()->resize(intera); // the screen window is the next test's too
+        QTRY_COMPARE(avvio->Area()->size(), avvio->DimensioneSfondo());
     }
 
     // The picture is on the window itself after activation and stays there
