@@ -123,6 +123,19 @@ class TestFormAvvio : public QObject {
         return qobject_cast<FormAvvio *>(GestoreFinestre::Mostra(FormAvvio::NomeFinestra));
     }
 
+    // The widget as its window on screen shows it, everything waiting painted.
+    static QImage SulloSchermo(QWidget *w)
+    {
+        QCoreApplication::sendPostedEvents();
+        QEvent richiesta(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(w->window(), &richiesta);
+        const QPoint o = w->mapTo(w->window(), QPoint());
+        return w->screen()
+            ->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
     static QColor Pixel(const QImage &immagine, int y)
     {
         return immagine.pixelColor(immagine.width() / 2, y);
@@ -189,16 +202,7 @@ class TestFormAvvio : public QObject {
         for (QWidget *controllo : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             controllo->hide();
         const QImage attesa = SfumaturaAttesa(area->size(), avvio->Sfondo());
-        const auto sulloSchermo = [area] {
-            QCoreApplication::sendPostedEvents();
-            QEvent richiesta(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(area->window(), &richiesta);
-            const QPoint o = area->mapTo(area->window(), QPoint());
-            return area->screen()
-                ->grabWindow(area->window()->winId(), o.x(), o.y(), area->width(), area->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        const auto sulloSchermo = [area] { return SulloSchermo(area); };
         QCOMPARE(sulloSchermo(), attesa);
         area->update(QRect(10, area->height() / 3, area->width() / 2, area->height() / 2));
         QCOMPARE(sulloSchermo(), attesa);
@@ -213,17 +217,7 @@ class TestFormAvvio : public QObject {
         QVERIFY(avvio);
         QVERIFY(QTest::qWaitForWindowExposed(avvio->window()));
         Immagine *immagine = avvio->Image1();
-        const auto sulloSchermo = [immagine] {
-            QCoreApplication::sendPostedEvents();
-            QEvent richiesta(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(immagine->window(), &richiesta);
-            const QPoint o = immagine->mapTo(immagine->window(), QPoint());
-            return immagine->screen()
-                ->grabWindow(immagine->window()->winId(), o.x(), o.y(), immagine->width(),
-                             immagine->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        const auto sulloSchermo = [immagine] { return SulloSchermo(immagine); };
         const QSize intera = avvio->window()->size();
         for (int giro = 0; giro < 2; ++giro) {
             const QImage prima = sulloSchermo();
