@@ -11,8 +11,13 @@
 //   reference square drawn as one transparent widget over the house.
 // - automatic scanning at the shortest interval: every step lands within
 //   15 ms of its due time.
+// - the machine's own part of the worst steps: every step waits once for
+//   the X server; two threads passing a byte to and fro as many times show
+//   how late this machine wakes a waiting process, with no window at all.
 // Meant for a 1920 x 1080 screen:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_frame
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_frame [FormEs1 ...]
+// Window names as arguments measure those exercise windows alone beside the
+// grid (for a profile of one of them); the limits then hold for them only.
 
 #include "avvio.h"
 #include "cartelle.h"
@@ -41,6 +46,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -228,6 +237,51 @@ void PassiEsercizio(int voce, int passi, Misure &m, Misure &primi)
     banco::Elabora();
 }
 
+bool FinestraEsercizio(const QString &nome)
+{
+    for (int voce = 0; voce < 8; ++voce) {
+        if (FormMenu::FinestraVoce(voce) == nome)
+            return true;
+    }
+    return false;
+}
+
+// Two processes passing a byte to and fro, as this program and the X server
+// do once in each step: how late this machine wakes a waiting process, with
+// no window at all. Between two passes this side works for a while, as it
+// does between two steps.
+Misure Risvegli(int volte)
+{
+    int coppia[2];
+    Misure m;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, coppia) != 0)
+        return m;
+    const pid_t eco = ::fork();
+    if (eco == 0) {
+        ::close(coppia[0]);
+        char c = 0;
+        while (::read(coppia[1], &c, 1) == 1 && ::write(coppia[1], &c, 1) == 1) {
+        }
+        ::_exit(0);
+    }
+    ::close(coppia[1]);
+    QElapsedTimer t;
+    char c = 1;
+    for (int i = 0; eco > 0 && i < volte; ++i) {
+        t.start();
+        if (::write(coppia[0], &c, 1) != 1 || ::read(coppia[0], &c, 1) != 1)
+            break;
+        m.ms.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        while (t.nsecsElapsed() < 200000) {
+        }
+    }
+    ::close(coppia[0]);
+    if (eco > 0)
+        ::waitpid(eco, nullptr, 0);
+    return m;
+}
+
 void RegistraEsercizi()
 {
     GestoreFinestre::Registra(u"FormEs1"_s, [] { return new FormEs1; });
@@ -269,6 +323,17 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
+    const QStringList scelte = QCoreApplication::arguments().mid(1);
+    for (const QString &nome : scelte) {
+        if (!FinestraEsercizio(nome)) {
+            std::fprintf(stderr, "%s is not an exercise window (FormEs1 to FormEs8)\n",
+                         qPrintable(nome));
+            return 1;
+        }
+    }
+    const auto misurata = [&scelte](int voce) {
+        return scelte.isEmpty() || scelte.contains(FormMenu::FinestraVoce(voce));
+    };
     QTemporaryDir dati;
     banco::PreparaAvvio(dati.path());
     banco::StampaCarico("at the start");
@@ -288,8 +353,10 @@ int main(int argc, char *argv[])
     for (int turno = 0; turno < Turni; ++turno) {
         imp.ModoScansione = Impostazioni::ModoScansioneManuale;
         RegistraEsercizi();
-        for (int voce = 0; voce < 8; ++voce)
-            PassiEsercizio(voce, passi / Turni, esercizi[std::size_t(voce)], primiPassi);
+        for (int voce = 0; voce < 8; ++voce) {
+            if (misurata(voce))
+                PassiEsercizio(voce, passi / Turni, esercizi[std::size_t(voce)], primiPassi);
+        }
 
         imp.ModoScansione = Impostazioni::ModoScansioneAutomatica;
         imp.VelocitaScansione = 1;
@@ -309,6 +376,7 @@ int main(int argc, char *argv[])
         }
     }
     Misure telaio = ParteDelTelaio(g, 500);
+    Misure risvegli = Risvegli(passi * 9);
     Misure ritardi = Tempi(g, 40);
 
     std::printf("exercise frame, %s, window %dx%d, houses %dx%d:\n",
@@ -323,22 +391,34 @@ int main(int argc, char *argv[])
                 LimiteRapporto);
     // "Trova gli intrusi" steps its grid through the same key box as the
     // others: beside it the key handling weighs the same on both sides.
-    const double intrusiMediana = esercizi[6].Percentile(0.5);
+    const double intrusiMediana = misurata(6) ? esercizi[6].Percentile(0.5) : 0;
     bool esercizioBene = true;
     for (int voce = 0; voce < 8; ++voce) {
+        if (!misurata(voce))
+            continue;
         Misure &m = esercizi[std::size_t(voce)];
         const QString nome = u"%1 \"%2\":"_s.arg(FormMenu::FinestraVoce(voce),
                                                  Testo(FormMenu::ChiaveRisultati(voce)));
         m.Stampa(qPrintable(nome));
         const double rapporto = m.Percentile(0.5) / grigliaMediana;
-        std::printf("  %-44s %.2f times the grid's median (%.2f times FormEs6's)\n", "", rapporto,
-                    m.Percentile(0.5) / intrusiMediana);
+        if (misurata(6)) {
+            std::printf("  %-44s %.2f times the grid's median (%.2f times FormEs6's)\n", "",
+                        rapporto, m.Percentile(0.5) / intrusiMediana);
+        } else {
+            std::printf("  %-44s %.2f times the grid's median\n", "", rapporto);
+        }
         esercizioBene = esercizioBene && rapporto <= LimiteRapporto && m.Massimo() <= LimitePasso;
     }
     primiPassi.Stampa("first 12 steps after a window opens:");
     std::printf("house repaints per square move: outline square %.2f, reference %.2f\n",
                 double(pittureQuadro) / passi, double(pittureRiferimento) / passi);
     telaio.Stampa("frame's own part of GeneraEsercizio:");
+    if (!risvegli.ms.empty()) {
+        std::printf("this machine waking a waiting process, %zu times (each step waits once for "
+                    "the X server):\n",
+                    risvegli.ms.size());
+        risvegli.Stampa("a byte there and back, two processes:");
+    }
     std::printf("automatic scanning, 40 steps at 250 ms: distance from the due time\n");
     ritardi.Stampa("grid of 12 houses:");
     banco::StampaCarico("at the end");

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   python3 python3-fonttools python3-brotli espeak-ng sox fonts-ecolier-court
   fontconfig fonts-dejavu-core appstream desktop-file-utils
-  libxcb-xkb-dev qt6-translations-l10n xdotool btrfs-progs
+  libxcb-xkb-dev libfontconfig-dev qt6-translations-l10n xdotool btrfs-progs
   clang libclang-rt-14-dev ccache
 )
 

@@ -1,4 +1,5 @@
 #include "avvio.h"
+#include "configurazionecaratteri.h"
 #include "finedalsistema.h"
 #include "formes1.h"
 #include "formes2.h"
@@ -10,18 +11,20 @@
 #include "formes8.h"
 #include "formesercizieseguiti.h"
 #include "gestorefinestre.h"
-#include "letturacaratteri.h"
+#include "preparativiavvio.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The font configuration is read while the application object is made.
+    const ConfigurazioneCaratteri configurazione;
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmorandi"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorandi.Velmorandi"));
-    // The font list is read beside the start-up steps, ready for the start
-    // window's title.
-    const LetturaCaratteri caratteri;
+    // The font list and the session bus made ready beside the start-up
+    // steps, for the start window's title.
+    const PreparativiAvvio preparativi;
     // Ended by the system (logout, shutdown): the event loop ends and the
     // program goes as when the system closes its last window, nothing saved.
     // A request that comes during the start-up, before the event loop runs,

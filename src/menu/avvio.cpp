@@ -20,17 +20,45 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QWidget>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcAvvio, "velmorandi.startup")
 
 namespace {
+
+// Runs fatto once, right after the first repaint of a widget has been put
+// on screen.
+class DopoIlPrimoDisegno final : public QObject {
+  public:
+    DopoIlPrimoDisegno(QWidget *widget, std::function<void()> f)
+        : QObject(widget), fatto(std::move(f))
+    {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint) {
+            oggetto->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, fatto, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> fatto;
+};
 
 bool cartelleMancanti = false;
 bool carattereRegistrato = false;
@@ -151,9 +179,18 @@ void Avvio::RegistraCarattere()
 
 void Avvio::MostraFormAvvio()
 {
-    QGuiApplication::setWindowIcon(
-        QIcon(Cartelle::CartellaApplicazione() + u"immagini/velmorandi.svg"_s));
-    GestoreFinestre::Mostra(FormAvvio::NomeFinestra);
+    Finestra *avvio = GestoreFinestre::Mostra(FormAvvio::NomeFinestra);
+    // The program's icon (for the window list and the task bar, not part of
+    // the window) comes right after the first frame: made before the window,
+    // it is drawn at six sizes before the window can be shown.
+    const auto icona = [] {
+        QGuiApplication::setWindowIcon(
+            QIcon(Cartelle::CartellaApplicazione() + u"immagini/velmorandi.svg"_s));
+    };
+    if (avvio)
+        new DopoIlPrimoDisegno(avvio->Area(), icona);
+    else
+        icona();
 }
 
 bool Avvio::SalvataggioPossibile()

@@ -94,6 +94,15 @@ void FormAvvio::Form_Resize()
         return;
     const int lato = std::min(pulsante->width(), pulsante->height()) * 3 / 4;
     pulsante->setIconSize(QSize(lato * 2, lato));
+    // The picture drawn ahead over the background as it will stand beneath
+    // it, while the window is being shown and its texts drawn.
+    immagine->PreparaSu(
+        [dimensione = Area()->size(), colore = Sfondo(),
+         origine = Area()->mapTo(window(), QPoint())](QPainter &p, const QRect &dove) {
+            p.translate(origine);
+            DisegnaSfumatura(p, dimensione, colore, dove.translated(-origine));
+            p.translate(-origine);
+        });
     // The picture is drawn for the window's size; a window that changes size
     // after its activation gets it again at the new size.
     if (!sfondo.isEmpty() && sfondo != Area()->size())

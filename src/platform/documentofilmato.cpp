@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,9 @@ namespace {
 
 constexpr qint64 dimensioneMassima = 32 * 1024 * 1024;
 constexpr qreal spessoreMinimoPixel = 1.5;
+constexpr int marginePixel = 3; // antialiasing and corner pieces reach a little further
+constexpr qreal tratto = 32;    // pixels of a line covered by one rectangle
+constexpr int griglia = 8;      // pixels: the rectangles of a line grow to a grid
 
 struct Voce {
     std::shared_ptr<const DocumentoFilmato> documento;
@@ -73,6 +77,17 @@ Voce leggiFile(const QString &percorso)
     Voce voce;
     voce.documento = LettoreFilmato::Leggi(file.readAll(), &voce.errore);
     return voce;
+}
+
+// The rectangle grown to the lines of a grid, so that the rectangles of a
+// line join into few bands.
+QRect inGriglia(const QRectF &r)
+{
+    const int x0 = int(std::floor(r.left() / griglia)) * griglia;
+    const int y0 = int(std::floor(r.top() / griglia)) * griglia;
+    const int x1 = int(std::ceil(r.right() / griglia)) * griglia;
+    const int y1 = int(std::ceil(r.bottom() / griglia)) * griglia;
+    return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
 qreal scalaDi(const QTransform &t)
@@ -289,6 +304,58 @@ int DocumentoFilmato::parteNodo(int indice, const QTransform &genitore, QPointF 
     const bool dentro = forma.riempimento.isValid() && forma.percorso.contains(locale);
     const bool sulBordo = !forma.tratto.isEmpty() && forma.tratto.contains(locale);
     return dentro || sulBordo ? nodo.parte : 0;
+}
+
+QRegion DocumentoFilmato::areaColore(int indice, const QTransform &vista) const
+{
+    const Clip &c = m_clip.at(indice);
+    if (!c.contorno || m_nodi.isEmpty()) {
+        return vista.mapRect(c.limiti).toAlignedRect().adjusted(-marginePixel, -marginePixel,
+                                                                marginePixel, marginePixel);
+    }
+    QRegion area;
+    aggiungiAreaTratti(0, vista, indice, false, &area);
+    return area;
+}
+
+// The lines of the shapes below clip (once dentro, below it), each covered
+// by short rectangles as wide as the line, and its corners by squares as
+// wide as the longest mitre.
+void DocumentoFilmato::aggiungiAreaTratti(int indice, const QTransform &genitore, int clip,
+                                          bool dentro, QRegion *area) const
+{
+    const Nodo &nodo = m_nodi.at(indice);
+    const QTransform mondo = nodo.trasformazione * genitore;
+    dentro = dentro || nodo.clip == clip;
+    const Forma *tracciata = nodo.forma >= 0 ? &m_forme.at(nodo.forma) : nullptr;
+    if (dentro && tracciata && tracciata->contorno.isValid() && tracciata->spessore > 0) {
+        const Forma &forma = *tracciata;
+        const qreal scala = scalaDi(mondo);
+        const qreal meta = qMax(forma.spessore * scala, spessoreMinimoPixel) / 2;
+        const bool spigoli =
+            forma.giunzione == Qt::MiterJoin || forma.giunzione == Qt::SvgMiterJoin;
+        const qreal lato = meta + marginePixel;
+        const qreal angolo = (spigoli ? meta * LimiteSpigolo : meta) + marginePixel;
+        const auto quadrato = [](QPointF c, qreal r) {
+            return QRectF(c - QPointF(r, r), c + QPointF(r, r));
+        };
+        for (const QPolygonF &linea : forma.percorso.toSubpathPolygons(mondo)) {
+            for (qsizetype i = 0; i < linea.size(); ++i) {
+                *area += inGriglia(quadrato(linea[i], angolo));
+                if (i == 0)
+                    continue;
+                const QPointF da = linea[i - 1];
+                const QPointF passo = linea[i] - da;
+                const int pezzi = qMax(1, qCeil(std::hypot(passo.x(), passo.y()) / tratto));
+                for (int k = 0; k < pezzi; ++k) {
+                    const QRectF pezzo(da + passo * k / pezzi, da + passo * (k + 1) / pezzi);
+                    *area += inGriglia(pezzo.normalized().adjusted(-lato, -lato, lato, lato));
+                }
+            }
+        }
+    }
+    for (const int figlio : nodo.figli)
+        aggiungiAreaTratti(figlio, mondo, clip, dentro, area);
 }
 
 QRectF DocumentoFilmato::calcolaLimiti(int indice, const QTransform &genitore)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -63,6 +64,7 @@ class DocumentoFilmato final {
     struct Ritocchi {
         QList<QColor> colori;
         QList<qint8> visibilita;
+        bool operator==(const Ritocchi &) const = default;
     };
 
     // The document of a file, read once per run and shared; nullptr with an
@@ -93,6 +95,11 @@ class DocumentoFilmato final {
     void disegna(QPainter *painter, const QTransform &vista, const Ritocchi &ritocchi, qreal tempo,
                  const QRectF &area = QRectF()) const;
 
+    // The device pixels (through vista) that a new colour of clip indice can
+    // change in a still movie: for an outline clip, the strips along its
+    // lines; for any other, the place of the clip.
+    QRegion areaColore(int indice, const QTransform &vista) const;
+
     // The part of the topmost shown shape at the point (movie coordinates),
     // 0 when the point is on no part.
     int parteInPunto(QPointF punto, const Ritocchi &ritocchi, qreal tempo) const;
@@ -112,6 +119,8 @@ class DocumentoFilmato final {
     QTransform trasformazioneAl(const Nodo &nodo, qreal tempo) const;
     bool nodoVisibile(const Nodo &nodo, const Ritocchi &ritocchi) const;
     QRectF calcolaLimiti(int indice, const QTransform &genitore);
+    void aggiungiAreaTratti(int indice, const QTransform &genitore, int clip, bool dentro,
+                            QRegion *area) const;
     void segnaBordiCoperti();
     void traccia(QPainter *painter, const Forma &forma, const QTransform &mondo,
                  const QColor &colore, qreal opacita) const;

@@ -1,5 +1,6 @@
 #include "filmatolodrina.h"
 
+#include "disegnotenuto.h"
 #include "puntatore.h"
 
 #include <QLoggingCategory>
@@ -71,6 +72,10 @@ void FilmatoLodrina::setMovie(const QString &percorso)
 {
     m_percorso = percorso;
     m_oggetto.clear();
+    m_areeColore.clear();
+    m_immagini.Svuota();
+    m_contorniCambiati = false;
+    m_ultimoContorno = false;
     m_frame = 0;
     if (m_timer)
         m_timer->stop();
@@ -139,7 +144,7 @@ void FilmatoLodrina::dipingiClip(const QString &colore)
         qCWarning(lcFilmato) << "the colour" << colore << "is not RRGGBB";
     } else if (m_ritocchi.colori.at(indice) != letto) {
         m_ritocchi.colori[indice] = letto;
-        aggiornaClip(indice);
+        aggiornaClip(indice, true);
     }
 }
 
@@ -155,7 +160,7 @@ void FilmatoLodrina::TSetProperty(const QString &clip, int proprieta, const QStr
         qCWarning(lcFilmato) << "the visibility" << valore << "is neither 1 nor 0";
     } else if (m_ritocchi.visibilita.at(indice) != qint8(visibile)) {
         m_ritocchi.visibilita[indice] = qint8(visibile);
-        aggiornaClip(indice);
+        aggiornaClip(indice, false);
     }
 }
 
@@ -246,16 +251,22 @@ void FilmatoLodrina::disegna(QPainter *painter, const QRectF &destinazione) cons
 void FilmatoLodrina::disegnaIn(QPainter *painter, const QRectF &destinazione,
                                const QRectF &area) const
 {
-    painter->save();
     const QColor colore = sfondo();
     if (colore.isValid())
         painter->fillRect(destinazione, colore);
-    if (m_documento) {
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QTransform t = vista(destinazione);
-        painter->setClipRect(t.mapRect(m_documento->riquadro()), Qt::IntersectClip);
-        m_documento->disegna(painter, t, m_ritocchi, tempo(), area);
-    }
+    disegnaDocumento(painter, destinazione, area);
+}
+
+void FilmatoLodrina::disegnaDocumento(QPainter *painter, const QRectF &destinazione,
+                                      const QRectF &area) const
+{
+    if (!m_documento)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QTransform t = vista(destinazione);
+    painter->setClipRect(t.mapRect(m_documento->riquadro()), Qt::IntersectClip);
+    m_documento->disegna(painter, t, m_ritocchi, tempo(), area);
     painter->restore();
 }
 
@@ -278,7 +289,83 @@ QSize FilmatoLodrina::sizeHint() const
 void FilmatoLodrina::paintEvent(QPaintEvent *evento)
 {
     QPainter painter(this);
-    disegnaIn(&painter, rect(), evento->rect());
+    m_ultimaDaMemoria = daImmagini() && preparaImmagini();
+    if (m_ultimaDaMemoria)
+        m_immagini.Disegna(painter, m_ritocchi, evento->region());
+    else
+        disegnaIn(&painter, rect(), evento->rect());
+}
+
+void FilmatoLodrina::setImmaginiInMemoria(bool si)
+{
+    m_inMemoria = si;
+    update();
+}
+
+bool FilmatoLodrina::daImmagini() const
+{
+    return m_inMemoria && m_contorniCambiati && m_documento && !animato() && sfondo().isValid();
+}
+
+// The pictures ready for the clips as they are now; false when the look is
+// better drawn as it comes. A look not kept yet is drawn whole and kept as
+// the pixels where it differs from the base when that is only outlines, in
+// less than a third of the player; else, when it comes from an outline
+// changing colour, it becomes the new base. A look made by other changes
+// (a part painted, a clip shown) is drawn as it comes: it seldom comes back.
+bool FilmatoLodrina::preparaImmagini()
+{
+    const ChiaveImmagini adesso{size(), devicePixelRatioF(), sfondo().rgba()};
+    if (!(adesso == m_chiaveImmagini)) {
+        m_immagini.Svuota();
+        m_chiaveImmagini = adesso;
+    }
+    if (m_immagini.Contiene(m_ritocchi))
+        return true;
+    QRegion zona;
+    const bool variante =
+        !m_immagini.Vuota() && zonaDiversa(m_immagini.StatoBase(), &zona) && !zona.isEmpty();
+    qint64 pixel = 0;
+    if (variante) {
+        QRegion inPixel;
+        for (const QRect &z : std::as_const(zona)) {
+            inPixel +=
+                QRectF(QPointF(z.topLeft()) * adesso.rapporto, QSizeF(z.size()) * adesso.rapporto)
+                    .toAlignedRect();
+        }
+        zona = inPixel;
+        for (const QRect &z : std::as_const(zona))
+            pixel += qint64(z.width()) * z.height();
+    }
+    const QSize misura = (QSizeF(size()) * adesso.rapporto).toSize();
+    const bool piccola = variante && pixel * 3 < qint64(misura.width()) * misura.height();
+    if (!piccola && !m_ultimoContorno)
+        return false;
+    const QImage intera = DisegnoTenuto::Disegna(this, sfondo(), [this](QPainter &p) {
+                              disegnaDocumento(&p, rect(), QRectF());
+                          }).toImage();
+    ++m_disegnate;
+    if (piccola)
+        m_immagini.Aggiungi(intera, m_ritocchi, zona);
+    else
+        m_immagini.ImpostaBase(intera, m_ritocchi);
+    return true;
+}
+
+// Where the clips as they are now may look different from da: false when
+// more than the colour of outlines differs.
+bool FilmatoLodrina::zonaDiversa(const DocumentoFilmato::Ritocchi &da, QRegion *zona)
+{
+    if (da.colori.size() != m_ritocchi.colori.size() || !(da.visibilita == m_ritocchi.visibilita))
+        return false;
+    for (int i = 0; i < m_ritocchi.colori.size(); ++i) {
+        if (da.colori[i] == m_ritocchi.colori[i])
+            continue;
+        if (!m_documento->clip(i).contorno)
+            return false;
+        *zona += areaColore(i);
+    }
+    return true;
 }
 
 void FilmatoLodrina::mousePressEvent(QMouseEvent *evento)
@@ -290,15 +377,36 @@ void FilmatoLodrina::mousePressEvent(QMouseEvent *evento)
         emit FSCommand(QString::number(parte), QString());
 }
 
-void FilmatoLodrina::aggiornaClip(int indice)
+// A new colour repaints only what it can change: along the lines of an
+// outline, not the whole place of the part.
+void FilmatoLodrina::aggiornaClip(int indice, bool soloColore)
 {
     if (animato()) {
         update();
         return;
     }
+    m_ultimoContorno = false;
+    if (soloColore) {
+        m_ultimoContorno = m_documento->clip(indice).contorno;
+        m_contorniCambiati = m_contorniCambiati || m_ultimoContorno;
+        update(areaColore(indice));
+        return;
+    }
     const QRectF limiti = vista(rect()).mapRect(m_documento->clip(indice).limiti);
     update(
         limiti.toAlignedRect().adjusted(-marginePixel, -marginePixel, marginePixel, marginePixel));
+}
+
+QRegion FilmatoLodrina::areaColore(int indice)
+{
+    if (m_misuraAree != size()) {
+        m_areeColore.clear();
+        m_misuraAree = size();
+    }
+    auto area = m_areeColore.constFind(indice);
+    if (area == m_areeColore.constEnd())
+        area = m_areeColore.insert(indice, m_documento->areaColore(indice, vista(rect())));
+    return *area;
 }
 
 void FilmatoLodrina::aggiornaPuntatore()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "documentofilmato.h"
+#include "immaginifilmato.h"
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -61,6 +63,13 @@ class FilmatoLodrina final : public QWidget {
     QRectF rettangoloFilmato() const;             // the movie's place in the widget
     QPointF puntoDelFilmato(const QPointF &puntoFilmato) const;
 
+    // The kept pictures on (the default) or off: off, every repaint draws the
+    // movie anew. How many whole pictures have been drawn to be kept, and
+    // whether the last repaint came from them.
+    void setImmaginiInMemoria(bool si);
+    int ImmaginiDisegnate() const { return m_disegnate; }
+    bool UltimaDaMemoria() const { return m_ultimaDaMemoria; }
+
     // Draws what the player shows into destinazione (for printing and tests).
     void disegna(QPainter *painter, const QRectF &destinazione) const;
     QImage immagine(const QSize &dimensione) const;
@@ -75,13 +84,26 @@ class FilmatoLodrina final : public QWidget {
     void mousePressEvent(QMouseEvent *evento) override;
 
   private:
+    // What the kept pictures were drawn for.
+    struct ChiaveImmagini {
+        QSize misura;
+        qreal rapporto = 0;
+        QRgb sfondo = 0;
+        bool operator==(const ChiaveImmagini &) const = default;
+    };
+
     QTransform vista(const QRectF &destinazione) const;
     void disegnaIn(QPainter *painter, const QRectF &destinazione, const QRectF &area) const;
+    void disegnaDocumento(QPainter *painter, const QRectF &destinazione, const QRectF &area) const;
+    bool daImmagini() const;
+    bool preparaImmagini();
+    bool zonaDiversa(const DocumentoFilmato::Ritocchi &da, QRegion *zona);
+    QRegion areaColore(int indice);
     QColor sfondo() const;
     qreal tempo() const;
     int indiceClip(const QString &clip) const;
     void dipingiClip(const QString &colore);
-    void aggiornaClip(int indice);
+    void aggiornaClip(int indice, bool soloColore);
     void aggiornaPuntatore();
     void avanzaAnimazione();
 
@@ -92,5 +114,14 @@ class FilmatoLodrina final : public QWidget {
     QColor m_sfondo;   // set by BGColor
     int m_frame = 0;
     QElapsedTimer m_orologio;
+    QHash<int, QRegion> m_areeColore; // by clip, for m_misuraAree
+    QSize m_misuraAree;
+    ImmaginiFilmato m_immagini;
+    ChiaveImmagini m_chiaveImmagini;
+    bool m_inMemoria = true;
+    bool m_contorniCambiati = false; // an outline has changed colour since the load
+    bool m_ultimoContorno = false;   // the last change was an outline's colour
+    int m_disegnate = 0;
+    bool m_ultimaDaMemoria = false;
     QTimer *m_timer = nullptr;
 };

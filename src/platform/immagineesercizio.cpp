@@ -1,5 +1,7 @@
 #include "immagineesercizio.h"
 
+#include "disegnotenuto.h"
+
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +24,7 @@ void ImmagineEsercizio::setPicture(const QString &p)
     delete svg;
     svg = nullptr;
     bitmap = QImage();
+    tenuta = QPixmap();
     if (!p.isEmpty()) {
         if (p.endsWith(u".svg"_s, Qt::CaseInsensitive)) {
             svg = new QSvgRenderer(p, this);
@@ -35,6 +38,8 @@ void ImmagineEsercizio::setPicture(const QString &p)
         if (Vuota())
             qCWarning(lcImmagine) << "picture not found or not readable:" << p;
     }
+    if (Vuota())
+        DisegnoTenuto::Coprente(this, false);
     update();
 }
 
@@ -49,11 +54,45 @@ int ImmagineEsercizio::Indice() const
     return i.isValid() ? i.toInt() : -1;
 }
 
+void ImmagineEsercizio::setImmagineInMemoria(bool si)
+{
+    inMemoria = si;
+    if (!si)
+        DisegnoTenuto::Coprente(this, false);
+    update();
+}
+
 void ImmagineEsercizio::paintEvent(QPaintEvent *)
 {
+    QPainter p(this);
+    const QColor sotto = inMemoria && !Vuota() ? DisegnoTenuto::ColoreSotto(this) : QColor();
+    ultimaDaMemoria = sotto.isValid();
+    DisegnoTenuto::Coprente(this, ultimaDaMemoria);
     if (Vuota())
         return;
-    QPainter p(this);
+    if (ultimaDaMemoria)
+        p.drawPixmap(0, 0, Tenuta(sotto));
+    else
+        Disegna(p);
+}
+
+// The kept picture for the control as it is now, on the colour sotto; drawn
+// and kept first when there is none.
+const QPixmap &ImmagineEsercizio::Tenuta(const QColor &sotto)
+{
+    const Chiave adesso{size(), devicePixelRatioF(), sotto.rgba()};
+    if (tenuta.isNull() || !(adesso == chiave)) {
+        chiave = adesso;
+        tenuta = DisegnoTenuto::Disegna(this, sotto, [this](QPainter &p) { Disegna(p); });
+        ++disegnate;
+    }
+    return tenuta;
+}
+
+// The picture stretched to the control, drawn straight onto p over whatever
+// lies there.
+void ImmagineEsercizio::Disegna(QPainter &p) const
+{
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (svg)
         svg->render(&p, QRectF(rect()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,11 @@ class QSvgRenderer;
 // left button pressed and released over it), a double-click, and mouse moves.
 // A double-click raises Click for its first press and release, then DblClick
 // alone: the second press is not a second Click.
+//
+// Standing on one plain colour, the picture is kept drawn on that colour at
+// the control's size and the screen's pixel ratio, so a repaint (a frame
+// drawn over it shown or hidden) is one copy; it is drawn again when the
+// picture, the size, the pixel ratio or the colour beneath change.
 class ImmagineEsercizio final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ImmagineEsercizio)
@@ -28,6 +34,14 @@ class ImmagineEsercizio final : public QWidget {
     // The index in its control array (-1 when it is not in one).
     int Indice() const;
 
+    // The kept picture on (the default) or off: off, every repaint draws
+    // the picture file anew.
+    void setImmagineInMemoria(bool si);
+    // How many times the picture has been drawn to be kept, and whether the
+    // last repaint copied the kept one.
+    int ImmaginiDisegnate() const { return disegnate; }
+    bool UltimaDaMemoria() const { return ultimaDaMemoria; }
+
   signals:
     void Click(int Index);
     void DblClick(int Index);
@@ -41,8 +55,24 @@ class ImmagineEsercizio final : public QWidget {
     void mouseMoveEvent(QMouseEvent *evento) override;
 
   private:
+    // What the kept picture was drawn for.
+    struct Chiave {
+        QSize misura;
+        qreal rapporto = 0;
+        QRgb sotto = 0;
+        bool operator==(const Chiave &) const = default;
+    };
+
+    void Disegna(QPainter &p) const;
+    const QPixmap &Tenuta(const QColor &sotto);
+
     QString percorso;
     QSvgRenderer *svg = nullptr;
     QImage bitmap;
     bool premuto = false;
+    bool inMemoria = true;
+    Chiave chiave;
+    QPixmap tenuta;
+    int disegnate = 0;
+    bool ultimaDaMemoria = false;
 };

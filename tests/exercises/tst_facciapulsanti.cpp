@@ -1,5 +1,6 @@
 #include "ambienteesercizi.h"
 #include "casellatasti.h"
+#include "confrontopixel.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -13,39 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The button's rectangle as the window on screen holds it, everything
-// waiting painted first.
-QImage SulloSchermo(QWidget *w)
-{
-    ambiente::DipingiOra(w);
-    QWidget *finestra = w->window();
-    const QPoint o = w->mapTo(finestra, QPoint());
-    return w->screen()
-        ->grabWindow(finestra->winId(), o.x(), o.y(), w->width(), w->height())
-        .toImage();
-}
-
-// "" when the two pictures are the same, else where they first differ.
-QString Differenza(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return u"sizes %1x%2 and %3x%4"_s.arg(a.width())
-            .arg(a.height())
-            .arg(b.width())
-            .arg(b.height());
-    int diversi = 0;
-    QString primo;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y))
-                continue;
-            if (diversi++ == 0)
-                primo = u"(%1, %2): %3 against %4"_s.arg(x).arg(y).arg(a.pixelColor(x, y).name(),
-                                                                       b.pixelColor(x, y).name());
-        }
-    }
-    return diversi ? u"%1 pixels differ, the first at %2"_s.arg(diversi).arg(primo) : QString();
-}
+using confronto::Differenza;
+using confronto::SulloSchermo;
 
 // The button from its kept face, then drawn anew: the face that was shown, or
 // the reason the two differ.

@@ -70,6 +70,10 @@ class TestAvvio : public QObject {
         QFile mappe(u"/proc/self/maps"_s);
         QVERIFY(mappe.open(QIODevice::ReadOnly));
         QVERIFY(!mappe.readAll().contains("libQt6Multimedia"));
+        // The program's icon comes once the start window has been drawn.
+        QVERIFY(QTest::qWaitForWindowExposed(finestre.first()->window()));
+        QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+        QVERIFY(!finestre.first()->window()->windowIcon().isNull());
     }
 
     // A new account whose data home does not exist yet.

@@ -1,6 +1,7 @@
 #include "ambientemenu.h"
 #include "formavvio.h"
 #include "formmenu.h"
+#include "immagine.h"
 
 #include <QLabel>
 #include <QPaintEngine>
@@ -122,6 +123,19 @@ class TestFormAvvio : public QObject {
         return qobject_cast<FormAvvio *>(GestoreFinestre::Mostra(FormAvvio::NomeFinestra));
     }
 
+    // The widget as its window on screen shows it, everything waiting painted.
+    static QImage SulloSchermo(QWidget *w)
+    {
+        QCoreApplication::sendPostedEvents();
+        QEvent richiesta(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(w->window(), &richiesta);
+        const QPoint o = w->mapTo(w->window(), QPoint());
+        return w->screen()
+            ->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
     static QColor Pixel(const QImage &immagine, int y)
     {
         return immagine.pixelColor(immagine.width() / 2, y);
@@ -188,19 +202,38 @@ class TestFormAvvio : public QObject {
         for (QWidget *controllo : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             controllo->hide();
         const QImage attesa = SfumaturaAttesa(area->size(), avvio->Sfondo());
-        const auto sulloSchermo = [area] {
-            QCoreApplication::sendPostedEvents();
-            QEvent richiesta(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(area->window(), &richiesta);
-            const QPoint o = area->mapTo(area->window(), QPoint());
-            return area->screen()
-                ->grabWindow(area->window()->winId(), o.x(), o.y(), area->width(), area->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        const auto sulloSchermo = [area] { return SulloSchermo(area); };
         QCOMPARE(sulloSchermo(), attesa);
         area->update(QRect(10, area->height() / 3, area->width() / 2, area->height() / 2));
         QCOMPARE(sulloSchermo(), attesa);
+    }
+
+    // The start window's picture, drawn ahead over the background while the
+    // window is shown, gives on screen exactly what drawing it there gives,
+    // in the first frame and after the window changes size.
+    void immagineDisegnataPrima()
+    {
+        FormAvvio *avvio = MostraAvvio();
+        QVERIFY(avvio);
+        QVERIFY(QTest::qWaitForWindowExposed(avvio->window()));
+        Immagine *immagine = avvio->Image1();
+        const auto sulloSchermo = [immagine] { return SulloSchermo(immagine); };
+        const QSize intera = avvio->window()->size();
+        for (int giro = 0; giro < 2; ++giro) {
+            const QImage prima = sulloSchermo();
+            QVERIFY(immagine->UltimaDaMemoria());
+            immagine->setImmagineInMemoria(false);
+            const QImage diretta = sulloSchermo();
+            QVERIFY(!immagine->UltimaDaMemoria());
+            immagine->setImmagineInMemoria(true);
+            QCOMPARE(prima, diretta);
+            // Smaller: the picture is drawn ahead again for its new place.
+            avvio->window()->resize(avvio->window()->size() * 3 / 4);
+            QTRY_COMPARE(avvio->Area()->size(), avvio->DimensioneSfondo());
+            immagine->update();
+        }
+        avvio->window()->resize(intera); // the screen window is the next test's too
+        QTRY_COMPARE(avvio->Area()->size(), avvio->DimensioneSfondo());
     }
 
     // The picture is on the window itself after activation and stays there

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -196,8 +197,18 @@ void TestFinestreServizi::istanzaSingola()
     IstanzaSingola seconda;
     QVERIFY(!seconda.Acquisisci(blocco));
     prima.reset();
-    IstanzaSingola terza;
-    QVERIFY(terza.Acquisisci(blocco));
+    QVERIFY(!QFileInfo::exists(blocco));
+    auto terza = std::make_unique<IstanzaSingola>();
+    QVERIFY(terza->Acquisisci(blocco));
+    terza.reset();
+
+    // A file left by a copy that ended without removing it locks nothing.
+    QFile rimasto(blocco);
+    QVERIFY(rimasto.open(QIODevice::WriteOnly));
+    rimasto.write("4242\nvelmorandi\n");
+    rimasto.close();
+    IstanzaSingola quarta;
+    QVERIFY(quarta.Acquisisci(blocco));
 }
 
 QTEST_MAIN(TestFinestreServizi)

@@ -1,9 +1,10 @@
 #include "pulsanteesercizio.h"
 
+#include "disegnotenuto.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
-#include <QtMath>
 
 PulsanteEsercizio::PulsanteEsercizio(QWidget *parent) : QAbstractButton(parent)
 {
@@ -44,7 +45,7 @@ void PulsanteEsercizio::setFacceInMemoria(bool si)
 {
     facceInMemoria = si;
     if (!si)
-        Coprente(false);
+        DisegnoTenuto::Coprente(this, false);
     update();
 }
 
@@ -78,26 +79,14 @@ QFont PulsanteEsercizio::carattere(const QRectF &spazio) const
 
 void PulsanteEsercizio::paintEvent(QPaintEvent *)
 {
-    const QColor sotto = facceInMemoria ? ColoreSotto() : QColor();
-    ultimaDaMemoria = sotto.isValid();
-    Coprente(ultimaDaMemoria);
     QPainter p(this);
+    const QColor sotto = facceInMemoria ? DisegnoTenuto::ColoreSotto(this) : QColor();
+    ultimaDaMemoria = sotto.isValid();
+    DisegnoTenuto::Coprente(this, ultimaDaMemoria);
     if (ultimaDaMemoria)
         p.drawPixmap(0, 0, FacciaTenuta(sotto));
     else
         DisegnaFaccia(p);
-}
-
-// A kept face holds the colour beneath in its corners and covers the whole
-// button, so the widget beneath need not be painted under it. A button that
-// stops covering has what lies beneath it painted again.
-void PulsanteEsercizio::Coprente(bool si)
-{
-    if (testAttribute(Qt::WA_OpaquePaintEvent) == si)
-        return;
-    setAttribute(Qt::WA_OpaquePaintEvent, si);
-    if (!si && parentWidget())
-        parentWidget()->update(geometry());
 }
 
 // The kept face for the button as it is now, on the colour sotto; drawn and
@@ -116,54 +105,15 @@ const QPixmap &PulsanteEsercizio::FacciaTenuta(const QColor &sotto)
             return facce.front().pixmap;
         }
     }
-    // Whole device pixels that cover the button at any pixel ratio.
-    QPixmap pixmap(qCeil(width() * adesso.rapporto), qCeil(height() * adesso.rapporto));
-    pixmap.setDevicePixelRatio(adesso.rapporto);
-    pixmap.fill(sotto);
-    {
-        QPainter p(&pixmap);
-        DisegnaFaccia(p);
-    }
+    // The kept face holds the colour beneath in its corners and covers the
+    // whole button, so the widget beneath need not be painted under it.
+    const QPixmap pixmap =
+        DisegnoTenuto::Disegna(this, sotto, [this](QPainter &p) { DisegnaFaccia(p); });
     ++facceDisegnate;
     if (facce.size() == MassimoFacce)
         facce.removeLast();
     facce.prepend({stato, pixmap});
     return facce.front().pixmap;
-}
-
-// The one opaque colour the button stands on: the background of the nearest
-// plain widget that fills its own, with nothing between. Invalid when what
-// lies beneath may hold more: a control below the button, a widget that
-// paints itself, a style sheet, a brush that is not one opaque colour. (A
-// plain widget drawn on by an event filter would pass for one colour: no
-// window puts these buttons on such a widget.)
-QColor PulsanteEsercizio::ColoreSotto() const
-{
-    const QWidget *w = this;
-    QRect zona = geometry();
-    for (const QWidget *padre = parentWidget(); padre && !w->isWindow();
-         w = padre, padre = padre->parentWidget()) {
-        for (const QObject *o : padre->children()) {
-            if (o == w)
-                break;
-            const auto *fratello = o->isWidgetType() ? static_cast<const QWidget *>(o) : nullptr;
-            if (fratello && !fratello->isHidden() && !fratello->isWindow() &&
-                fratello->geometry().intersects(zona))
-                return {};
-        }
-        if (padre->metaObject() != &QWidget::staticMetaObject ||
-            padre->testAttribute(Qt::WA_StyledBackground) ||
-            padre->testAttribute(Qt::WA_OpaquePaintEvent) ||
-            padre->testAttribute(Qt::WA_NoSystemBackground))
-            return {};
-        if (padre->autoFillBackground() || padre->isWindow()) {
-            const QBrush &pennello = padre->palette().brush(padre->backgroundRole());
-            return pennello.style() == Qt::SolidPattern && pennello.isOpaque() ? pennello.color()
-                                                                               : QColor();
-        }
-        zona.translate(padre->pos());
-    }
-    return {};
 }
 
 // The face drawn straight onto p, over whatever lies there: what a repaint

@@ -75,9 +75,7 @@ class PulsanteEsercizio final : public QAbstractButton {
     static constexpr qsizetype MassimoFacce = 4;
 
     void DisegnaFaccia(QPainter &p) const;
-    void Coprente(bool si);
     const QPixmap &FacciaTenuta(const QColor &sotto);
-    QColor ColoreSotto() const;
     QColor coloreTesto() const;
     QFont carattere(const QRectF &spazio) const;
 

@@ -28,6 +28,7 @@ void Riquadro::CreaStrisce()
         s = new QWidget(parentWidget());
         s->setAttribute(Qt::WA_TransparentForMouseEvents);
         s->setAutoFillBackground(true);
+        s->show();
     }
     setBorderColor(colore);
     Segui();
@@ -106,7 +107,10 @@ bool Riquadro::event(QEvent *e)
 }
 
 // The strips on the border of the rectangle as it stands now: top and bottom
-// across the whole width, left and right between them.
+// across the whole width, left and right between them. The strips of a
+// hidden frame stay shown, at no size: a widget shown under the pointer
+// makes Qt ask the X server where the pointer is (for enter and leave), a
+// round trip that each scanning step would wait for; one resized does not.
 void Riquadro::Segui()
 {
     if (Strisce().size() != 4)
@@ -115,11 +119,13 @@ void Riquadro::Segui()
         esterno ? geometry().adjusted(-spessore, -spessore, spessore, spessore) : geometry();
     const int t = std::min({spessore, r.width() / 2 + 1, r.height() / 2 + 1});
     const int interno = std::max(0, r.height() - 2 * t);
+    if (isHidden()) {
+        for (QWidget *s : Strisce())
+            s->setGeometry(QRect(r.topLeft(), QSize(0, 0)));
+        return;
+    }
     strisce[0]->setGeometry(r.x(), r.y(), r.width(), t);
     strisce[1]->setGeometry(r.x(), r.bottom() - t + 1, r.width(), t);
     strisce[2]->setGeometry(r.x(), r.y() + t, t, interno);
     strisce[3]->setGeometry(r.right() - t + 1, r.y() + t, t, interno);
-    const bool visibile = !isHidden();
-    for (QWidget *s : Strisce())
-        s->setVisible(visibile);
 }

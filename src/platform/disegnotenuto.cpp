@@ -1,0 +1,72 @@
+#include "disegnotenuto.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+#include <QtMath>
+
+QColor DisegnoTenuto::ColoreSotto(const QWidget *widget)
+{
+    const QWidget *w = widget;
+    QRect zona = widget->geometry();
+    for (const QWidget *padre = w->parentWidget(); padre && !w->isWindow();
+         w = padre, padre = padre->parentWidget()) {
+        for (const QObject *o : padre->children()) {
+            if (o == w)
+                break;
+            const auto *fratello = o->isWidgetType() ? static_cast<const QWidget *>(o) : nullptr;
+            if (fratello && !fratello->isHidden() && !fratello->isWindow() &&
+                fratello->geometry().intersects(zona))
+                return {};
+        }
+        if (padre->metaObject() != &QWidget::staticMetaObject ||
+            padre->testAttribute(Qt::WA_StyledBackground) ||
+            padre->testAttribute(Qt::WA_OpaquePaintEvent) ||
+            padre->testAttribute(Qt::WA_NoSystemBackground))
+            return {};
+        if (padre->autoFillBackground() || padre->isWindow()) {
+            const QBrush &pennello = padre->palette().brush(padre->backgroundRole());
+            return pennello.style() == Qt::SolidPattern && pennello.isOpaque() ? pennello.color()
+                                                                               : QColor();
+        }
+        zona.translate(padre->pos());
+    }
+    return {};
+}
+
+QPixmap DisegnoTenuto::Disegna(const QWidget *widget, const QColor &sotto,
+                               const std::function<void(QPainter &)> &disegno)
+{
+    const qreal rapporto = widget->devicePixelRatioF();
+    QPixmap pixmap(qCeil(widget->width() * rapporto), qCeil(widget->height() * rapporto));
+    pixmap.setDevicePixelRatio(rapporto);
+    pixmap.fill(sotto);
+    QPainter p(&pixmap);
+    disegno(p);
+    return pixmap;
+}
+
+// Asked from a repaint (what lies beneath found changed), the repaint of
+// what lies beneath is asked once that repaint is over: asked during it, it
+// would be taken as done with it, and the pixels beneath stay as they were
+// until then.
+void DisegnoTenuto::Coprente(QWidget *widget, bool si)
+{
+    if (widget->testAttribute(Qt::WA_OpaquePaintEvent) == si)
+        return;
+    widget->setAttribute(Qt::WA_OpaquePaintEvent, si);
+    QWidget *padre = widget->parentWidget();
+    if (si || !padre)
+        return;
+    if (!widget->paintingActive()) {
+        padre->update(widget->geometry());
+        return;
+    }
+    QMetaObject::invokeMethod(
+        padre,
+        [padre = QPointer<QWidget>(padre), zona = QPointer<QWidget>(widget)] {
+            if (padre && zona)
+                padre->update(zona->geometry());
+        },
+        Qt::QueuedConnection);
+}

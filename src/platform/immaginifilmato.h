@@ -1,0 +1,50 @@
+#pragma once
+
+#include "documentofilmato.h"
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QRegion>
+
+class QPainter;
+
+// The pictures a player of a still movie keeps of what it has shown: the
+// whole picture of one state of its clips (the base) and, for a few other
+// states, only the pixels where they may differ from it. Drawn from them, a
+// state gives exactly the pixels a new drawing of the movie would.
+class ImmaginiFilmato final {
+  public:
+    using Stato = DocumentoFilmato::Ritocchi;
+    static constexpr qsizetype MassimoStati = 10;
+
+    void Svuota();
+    bool Vuota() const { return base.isNull(); }
+    const Stato &StatoBase() const { return statoBase; }
+
+    // The whole picture of stato, which becomes the base; the other states
+    // kept go.
+    void ImpostaBase(const QImage &intera, const Stato &stato);
+    // Keeps of intera, the whole picture of stato, the pixels of zona
+    // (device pixels): all that may differ from the base.
+    void Aggiungi(const QImage &intera, const Stato &stato, const QRegion &zona);
+    bool Contiene(const Stato &stato) const;
+
+    // Draws the part zona (logical pixels) of a state kept (the base or
+    // another) at the painter's origin.
+    void Disegna(QPainter &painter, const Stato &stato, const QRegion &zona);
+
+  private:
+    struct Pezzo {
+        QRect dove; // device pixels
+        QImage immagine;
+    };
+    struct Variante {
+        Stato stato;
+        QList<Pezzo> pezzi;
+    };
+
+    QImage base;
+    Stato statoBase;
+    QList<Variante> varianti; // the last drawn first
+};
