@@ -28,24 +28,47 @@ xcb_connection_t *connessioneX11()
     return x11 ? x11->connection() : nullptr;
 }
 
-bool chiediAlServer()
+// The two requests go out together and their answers are read only when the
+// program first needs them: the start-up does not wait for the X server.
+struct Richiesta {
+    xcb_connection_t *connessione = nullptr;
+    xcb_xkb_use_extension_cookie_t uso{};
+    xcb_xkb_per_client_flags_cookie_t flag{};
+};
+
+std::optional<Richiesta> &richiesta()
+{
+    static std::optional<Richiesta> r;
+    return r;
+}
+
+constexpr uint32_t Riconoscibile = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+
+void inviaAlServer()
 {
     xcb_connection_t *connessione = connessioneX11();
     if (!connessione)
+        return;
+    Richiesta r{connessione,
+                xcb_xkb_use_extension(connessione, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION),
+                {}};
+    r.flag = xcb_xkb_per_client_flags(connessione, XCB_XKB_ID_USE_CORE_KBD, Riconoscibile,
+                                      Riconoscibile, 0, 0, 0);
+    xcb_flush(connessione);
+    richiesta() = r;
+}
+
+bool rispostaDelServer()
+{
+    if (!richiesta())
         return false;
-    auto *uso = xcb_xkb_use_extension_reply(
-        connessione,
-        xcb_xkb_use_extension(connessione, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
-    const bool estensione = uso && uso->supported;
+    const Richiesta r = *richiesta();
+    richiesta().reset();
+    auto *uso = xcb_xkb_use_extension_reply(r.connessione, r.uso, nullptr);
+    auto *risposta = xcb_xkb_per_client_flags_reply(r.connessione, r.flag, nullptr);
+    const bool concessa =
+        uso && uso->supported && risposta && (risposta->value & Riconoscibile) != 0;
     std::free(uso);
-    if (!estensione)
-        return false;
-    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    auto *risposta = xcb_xkb_per_client_flags_reply(
-        connessione,
-        xcb_xkb_per_client_flags(connessione, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0),
-        nullptr);
-    const bool concessa = risposta && (risposta->value & flag);
     std::free(risposta);
     return concessa;
 }
@@ -67,7 +90,9 @@ std::optional<QSet<quint32>> chiediTastiGiu()
     return giu;
 }
 #else
-bool chiediAlServer()
+void inviaAlServer() {}
+
+bool rispostaDelServer()
 {
     return false;
 }
@@ -84,28 +109,38 @@ bool &chiesta()
     return c;
 }
 
-bool &concessa()
+std::optional<bool> &concessa()
 {
-    static bool c = false;
+    static std::optional<bool> c;
     return c;
 }
 
 } // namespace
 
-bool RipetizioneTasti::ChiediRipetizioneRiconoscibile()
+void RipetizioneTasti::ChiediRipetizioneRiconoscibile()
 {
     if (!chiesta() && qGuiApp && suX11()) {
         chiesta() = true;
-        concessa() = chiediAlServer();
-        if (!concessa())
+        inviaAlServer();
+    }
+}
+
+bool RipetizioneTasti::Concessa()
+{
+    ChiediRipetizioneRiconoscibile();
+    if (!chiesta())
+        return false;
+    if (!concessa()) {
+        concessa() = rispostaDelServer();
+        if (!*concessa())
             qCWarning(lcTasti) << "the X server repeats held keys as releases";
     }
-    return concessa();
+    return *concessa();
 }
 
 bool RipetizioneTasti::RilasciDubbi()
 {
-    return suX11() && !ChiediRipetizioneRiconoscibile();
+    return suX11() && !Concessa();
 }
 
 std::optional<QSet<quint32>> RipetizioneTasti::TastiGiu()

@@ -19,9 +19,11 @@ class RipetizioneTasti final {
     RipetizioneTasti() = delete;
 
     // Asks the X server for detectable auto-repeat on the program's
-    // connection, once a run. True when the server has granted it; false
-    // elsewhere (other platforms, a server without the extension).
-    static bool ChiediRipetizioneRiconoscibile();
+    // connection, once a run, without waiting for its answer.
+    static void ChiediRipetizioneRiconoscibile();
+    // True when the server has granted it (asking first if nobody has);
+    // false elsewhere (other platforms, a server without the extension).
+    static bool Concessa();
 
     // Whether a release may be a repeat: true only under X11 without
     // detectable auto-repeat.
