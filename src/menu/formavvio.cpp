@@ -4,6 +4,7 @@
 #include "aspetto.h"
 #include "cartelle.h"
 #include "clsresize.h"
+#include "etichettaanticipata.h"
 #include "gestorefinestre.h"
 #include "immagine.h"
 
@@ -28,7 +29,7 @@ constexpr int Altezza = 7500;
 const QColor ColoreFinestra(0, 0, 160);
 const QColor ColoreTitolo(13, 42, 107);
 
-QLabel *etichetta(QLabel *l, const QString &testo)
+EtichettaAnticipata *etichetta(EtichettaAnticipata *l, const QString &testo)
 {
     l->setText(testo);
     l->setAlignment(Qt::AlignCenter);
@@ -46,8 +47,10 @@ FormAvvio::FormAvvio(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezz
     setWindowTitle(u"Velmorandi"_s);
     ImpostaSfondo(ColoreFinestra);
 
-    titolo = etichetta(Crea<QLabel>(u"Label2"_s, 600, 300, 10800, 1500, 0), u"Lodrine"_s);
-    sottotitolo = etichetta(Crea<QLabel>(u"Label2"_s, 600, 1800, 10800, 900, 1), u"02/10/2005"_s);
+    titolo =
+        etichetta(Crea<EtichettaAnticipata>(u"Label2"_s, 600, 300, 10800, 1500, 0), u"Lodrine"_s);
+    sottotitolo = etichetta(Crea<EtichettaAnticipata>(u"Label2"_s, 600, 1800, 10800, 900, 1),
+                            u"02/10/2005"_s);
 
     immagine = Crea<Immagine>(u"Image1"_s, 2700, 2850, 6600, 3150);
     immagine->CaricaImmagine(Cartelle::CartellaApplicazione() + u"immagini/avvio.svg"_s);
@@ -94,15 +97,18 @@ void FormAvvio::Form_Resize()
         return;
     const int lato = std::min(pulsante->width(), pulsante->height()) * 3 / 4;
     pulsante->setIconSize(QSize(lato * 2, lato));
-    // The picture drawn ahead over the background as it will stand beneath
-    // it, while the window is being shown and its texts drawn.
-    immagine->PreparaSu(
-        [dimensione = Area()->size(), colore = Sfondo(),
-         origine = Area()->mapTo(window(), QPoint())](QPainter &p, const QRect &dove) {
-            p.translate(origine);
-            DisegnaSfumatura(p, dimensione, colore, dove.translated(-origine));
-            p.translate(-origine);
-        });
+    // The picture and the texts drawn ahead over the background as it will
+    // stand beneath them, while the window is being shown.
+    const auto sfumatura = [dimensione = Area()->size(), colore = Sfondo(),
+                            origine = Area()->mapTo(window(), QPoint())](QPainter &p,
+                                                                         const QRect &dove) {
+        p.translate(origine);
+        DisegnaSfumatura(p, dimensione, colore, dove.translated(-origine));
+        p.translate(-origine);
+    };
+    immagine->PreparaSu(sfumatura);
+    titolo->PreparaSu(sfumatura);
+    sottotitolo->PreparaSu(sfumatura);
     // The picture is drawn for the window's size; a window that changes size
     // after its activation gets it again at the new size.
     if (!sfondo.isEmpty() && sfondo != Area()->size())

@@ -5,6 +5,7 @@
 #include <QImage>
 
 class Immagine;
+class EtichettaAnticipata;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -36,7 +37,7 @@ class FormAvvio final : public Finestra {
     // The size the background was drawn for (empty before the activation).
     QSize DimensioneSfondo() const { return sfondo; }
 
-    QLabel *Label2(int indice) const { return indice == 0 ? titolo : sottotitolo; }
+    EtichettaAnticipata *Label2(int indice) const { return indice == 0 ? titolo : sottotitolo; }
     Immagine *Image1() const { return immagine; }
     QPushButton *Command1() const { return pulsante; }
 
@@ -47,8 +48,8 @@ class FormAvvio final : public Finestra {
     void DisegnaSfondo();
     void ImpostaCaratteri();
 
-    QLabel *titolo = nullptr;
-    QLabel *sottotitolo = nullptr;
+    EtichettaAnticipata *titolo = nullptr;
+    EtichettaAnticipata *sottotitolo = nullptr;
     Immagine *immagine = nullptr;
     QPushButton *pulsante = nullptr;
     QSize sfondo;

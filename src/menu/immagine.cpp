@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
-#include <QThread>
 
 namespace {
 
@@ -29,15 +27,11 @@ Immagine::Immagine(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-Immagine::~Immagine()
-{
-    AttendiPreparata();
-}
+Immagine::~Immagine() = default;
 
 void Immagine::CaricaImmagine(const QString &file)
 {
-    AttendiPreparata();
-    preparata.reset();
+    anticipato.Annulla();
     percorso = file;
     svg.load(QByteArray());
     bitmap = QImage();
@@ -69,50 +63,25 @@ QRect Immagine::NellaFinestra() const
     return QRect(mapTo(window(), QPoint()), size());
 }
 
-// Drawn in the window's own coordinates, as a repaint draws it into the
-// window, and with no clipping of its own, as a repaint has none: gradients
-// and edges of the picture then give the same pixels to the last. Only the
-// picture's place of the window-sized image is drawn on.
-void Immagine::PreparaSu(std::function<void(QPainter &, const QRect &)> sotto)
+// The picture drawn ahead over what sotto paints beneath it, as a repaint
+// draws it into the window.
+void Immagine::PreparaSu(DisegnoAnticipato::Disegno sotto)
 {
-    AttendiPreparata();
-    preparata.reset();
+    anticipato.Annulla();
     if (Vuota() || devicePixelRatioF() != 1)
         return;
     const QRect dove = NellaFinestra();
     const bool vettoriale = svg.isValid();
     const QRectF rettangolo = Riquadro(vettoriale ? svg.viewBoxF().size() : QSizeF(bitmap.size()))
                                   .translated(dove.topLeft());
-    // In the format of the screen's opaque pictures, which a repaint blends into.
-    QPixmap campione(1, 1);
-    campione.fill(Qt::white);
-    const QImage::Format formato = campione.toImage().format();
-    auto risultato = std::make_shared<QImage>();
-    preparazione = QThread::create([risultato, sotto = std::move(sotto), vettoriale,
-                                    file = percorso, copia = bitmap, rettangolo, dove, formato] {
-        QImage finestra(dove.right() + 1, dove.bottom() + 1, formato);
-        {
-            QPainter painter(&finestra);
-            sotto(painter, dove);
-            QSvgRenderer proprio; // a renderer of this thread's own
-            if (vettoriale)
-                proprio.load(file);
-            Disegna(painter, vettoriale ? &proprio : nullptr, copia, rettangolo);
-        }
-        *risultato = finestra.copy(dove);
+    anticipato.Prepara(dove, [sotto = std::move(sotto), vettoriale, file = percorso, copia = bitmap,
+                              rettangolo](QPainter &painter, const QRect &dove) {
+        sotto(painter, dove);
+        QSvgRenderer proprio; // a renderer of this thread's own
+        if (vettoriale)
+            proprio.load(file);
+        Disegna(painter, vettoriale ? &proprio : nullptr, copia, rettangolo);
     });
-    preparata = risultato;
-    dovePreparata = dove;
-    preparazione->start();
-}
-
-void Immagine::AttendiPreparata()
-{
-    if (!preparazione)
-        return;
-    preparazione->wait();
-    delete preparazione;
-    preparazione = nullptr;
 }
 
 void Immagine::setImmagineInMemoria(bool si)
@@ -126,10 +95,10 @@ void Immagine::setImmagineInMemoria(bool si)
 void Immagine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    ultimaDaMemoria = inMemoria && preparata && dovePreparata == NellaFinestra();
+    const QImage *preparata = inMemoria ? anticipato.Per(NellaFinestra()) : nullptr;
+    ultimaDaMemoria = preparata != nullptr;
     DisegnoTenuto::Coprente(this, ultimaDaMemoria);
-    if (ultimaDaMemoria) {
-        AttendiPreparata();
+    if (preparata) {
         painter.drawImage(QPointF(0, 0), *preparata);
         return;
     }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "disegnoanticipato.h"
+
 #include <QImage>
 #include <QString>
 #include <QSvgRenderer>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
-
-class QThread;
 
 // A picture control: draws a picture file (SVG or bitmap) as large as its
 // control allows, keeping its proportions, centred. It reports clicks and
@@ -34,7 +33,7 @@ class Immagine final : public QWidget {
     // sotto paints beneath it, in the window's coordinates, in the rectangle
     // it is given (the picture's place). sotto runs on another thread: it
     // must use nothing but its own copies. A picture drawn ahead before goes.
-    void PreparaSu(std::function<void(QPainter &, const QRect &)> sotto);
+    void PreparaSu(DisegnoAnticipato::Disegno sotto);
     // The picture drawn ahead used (the default) or not; whether the last
     // repaint copied it.
     void setImmagineInMemoria(bool si);
@@ -53,15 +52,12 @@ class Immagine final : public QWidget {
   private:
     QRectF Riquadro(const QSizeF &naturale) const;
     QRect NellaFinestra() const;
-    void AttendiPreparata();
 
     QString percorso;
     QSvgRenderer svg;
     QImage bitmap;
     bool premuto = false;
-    QThread *preparazione = nullptr;
-    std::shared_ptr<QImage> preparata; // drawn ahead, for dovePreparata
-    QRect dovePreparata;
+    DisegnoAnticipato anticipato;
     bool inMemoria = true;
     bool ultimaDaMemoria = false;
 };

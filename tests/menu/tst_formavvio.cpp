@@ -1,4 +1,5 @@
 #include "ambientemenu.h"
+#include "etichettaanticipata.h"
 #include "formavvio.h"
 #include "formmenu.h"
 #include "immagine.h"
@@ -208,32 +209,68 @@ class TestFormAvvio : public QObject {
         QCOMPARE(sulloSchermo(), attesa);
     }
 
-    // The start window's picture, drawn ahead over the background while the
-    // window is shown, gives on screen exactly what drawing it there gives,
-    // in the first frame and after the window changes size.
-    void immagineDisegnataPrima()
+    // The start window's picture and texts, drawn ahead over the background
+    // while the window is shown, give on screen exactly what drawing them
+    // there gives, in the first frame and after the window changes size.
+    void disegnoAnticipato_data()
     {
+        QTest::addColumn<int>("controllo");
+        QTest::newRow("picture") << -1;
+        QTest::newRow("title") << 0;
+        QTest::newRow("subtitle") << 1;
+    }
+
+    void disegnoAnticipato()
+    {
+        QFETCH(int, controllo);
         FormAvvio *avvio = MostraAvvio();
         QVERIFY(avvio);
         QVERIFY(QTest::qWaitForWindowExposed(avvio->window()));
         Immagine *immagine = avvio->Image1();
-        const auto sulloSchermo = [immagine] { return SulloSchermo(immagine); };
+        EtichettaAnticipata *etichetta = controllo >= 0 ? avvio->Label2(controllo) : nullptr;
+        QWidget *w = etichetta ? static_cast<QWidget *>(etichetta) : immagine;
+        const auto inMemoria = [&](bool si) {
+            etichetta ? etichetta->setTestoInMemoria(si) : immagine->setImmagineInMemoria(si);
+        };
+        const auto daMemoria = [&] {
+            return etichetta ? etichetta->UltimaDaMemoria() : immagine->UltimaDaMemoria();
+        };
         const QSize intera = avvio->window()->size();
         for (int giro = 0; giro < 2; ++giro) {
-            const QImage prima = sulloSchermo();
-            QVERIFY(immagine->UltimaDaMemoria());
-            immagine->setImmagineInMemoria(false);
-            const QImage diretta = sulloSchermo();
-            QVERIFY(!immagine->UltimaDaMemoria());
-            immagine->setImmagineInMemoria(true);
+            const QImage prima = SulloSchermo(w);
+            QVERIFY(daMemoria());
+            inMemoria(false);
+            const QImage diretta = SulloSchermo(w);
+            QVERIFY(!daMemoria());
+            inMemoria(true);
             QCOMPARE(prima, diretta);
-            // Smaller: the picture is drawn ahead again for its new place.
+            // Smaller: drawn ahead again for the new place.
             avvio->window()->resize(avvio->window()->size() * 3 / 4);
             QTRY_COMPARE(avvio->Area()->size(), avvio->DimensioneSfondo());
-            immagine->update();
+            w->update();
         }
         avvio->window()->resize(intera); // the screen window is the next test's too
         QTRY_COMPARE(avvio->Area()->size(), avvio->DimensioneSfondo());
+    }
+
+    // A text changed after it was drawn ahead is painted anew, not copied.
+    void testoCambiato_dipintoAnew()
+    {
+        FormAvvio *avvio = MostraAvvio();
+        QVERIFY(avvio);
+        QVERIFY(QTest::qWaitForWindowExposed(avvio->window()));
+        EtichettaAnticipata *titolo = avvio->Label2(0);
+        const QImage vecchio = SulloSchermo(titolo);
+        QVERIFY(titolo->UltimaDaMemoria());
+        const QString prima = titolo->text();
+        titolo->setText(u"Altro titolo"_s);
+        const QImage nuovo = SulloSchermo(titolo);
+        QVERIFY(!titolo->UltimaDaMemoria());
+        QVERIFY(nuovo != vecchio);
+        titolo->setTestoInMemoria(false);
+        QCOMPARE(SulloSchermo(titolo), nuovo);
+        titolo->setTestoInMemoria(true);
+        titolo->setText(prima);
     }
 
     // The picture is on the window itself after activation and stays there
