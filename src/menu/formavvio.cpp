@@ -6,6 +6,7 @@
 #include "clsresize.h"
 #include "etichettaanticipata.h"
 #include "gestorefinestre.h"
+#include "iconaanticipata.h"
 #include "immagine.h"
 
 #include <QEvent>
@@ -56,7 +57,9 @@ FormAvvio::FormAvvio(QWidget *parent) : Finestra(NomeFinestra, Larghezza, Altezz
     immagine->CaricaImmagine(Cartelle::CartellaApplicazione() + u"immagini/avvio.svg"_s);
 
     pulsante = Crea<QPushButton>(u"Command1"_s, 4800, 6150, 2400, 1050);
-    pulsante->setIcon(QIcon(Cartelle::CartellaApplicazione() + u"immagini/pulsante-avvio.svg"_s));
+    icona = IconaAnticipata::Crea(
+        Cartelle::CartellaApplicazione() + u"immagini/pulsante-avvio.svg"_s, &iconaPulsante);
+    pulsante->setIcon(icona);
     pulsante->setCursor(Qt::PointingHandCursor);
     Aspetto::PulsanteGrande(pulsante, u"rgba(255, 255, 255, 235)"_s, u"white"_s, 18, 6);
     connect(pulsante, &QPushButton::clicked, this, &FormAvvio::Command1_Click);
@@ -97,6 +100,8 @@ void FormAvvio::Form_Resize()
         return;
     const int lato = std::min(pulsante->width(), pulsante->height()) * 3 / 4;
     pulsante->setIconSize(QSize(lato * 2, lato));
+    if (pulsante->devicePixelRatioF() == 1)
+        iconaPulsante->Prepara(pulsante->iconSize());
     // The picture and the texts drawn ahead over the background as it will
     // stand beneath them, while the window is being shown.
     const auto sfumatura = [dimensione = Area()->size(), colore = Sfondo(),

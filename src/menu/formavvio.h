@@ -2,9 +2,11 @@
 
 #include "finestra.h"
 
+#include <QIcon>
 #include <QImage>
 
 class Immagine;
+class IconaAnticipata;
 class EtichettaAnticipata;
 class QLabel;
 class QPainter;
@@ -40,6 +42,8 @@ class FormAvvio final : public Finestra {
     EtichettaAnticipata *Label2(int indice) const { return indice == 0 ? titolo : sottotitolo; }
     Immagine *Image1() const { return immagine; }
     QPushButton *Command1() const { return pulsante; }
+    // The start button's icon, drawn ahead for the button's icon size.
+    const IconaAnticipata *IconaCommand1() const { return iconaPulsante; }
 
   protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -52,5 +56,8 @@ class FormAvvio final : public Finestra {
     EtichettaAnticipata *sottotitolo = nullptr;
     Immagine *immagine = nullptr;
     QPushButton *pulsante = nullptr;
+    // Kept here too, so that its engine lives as long as the window.
+    QIcon icona;
+    IconaAnticipata *iconaPulsante = nullptr;
     QSize sfondo;
 };

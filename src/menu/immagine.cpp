@@ -34,27 +34,40 @@ void Immagine::CaricaImmagine(const QString &file)
     anticipato.Annulla();
     percorso = file;
     svg.load(QByteArray());
+    svgDaLeggere = false;
     bitmap = QImage();
     if (QFileInfo(file).isFile()) {
+        // A drawing is read when it is first needed: the picture drawn ahead
+        // reads its own on another core, and often no other is needed.
         if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-            svg.load(file);
+            svgDaLeggere = true;
         else
             bitmap.load(file);
     }
     update();
 }
 
-bool Immagine::Vuota() const
+QSvgRenderer *Immagine::Svg() const
 {
-    return !svg.isValid() && bitmap.isNull();
+    if (svgDaLeggere) {
+        svgDaLeggere = false;
+        svg.load(percorso);
+    }
+    return svg.isValid() ? &svg : nullptr;
 }
 
-QRectF Immagine::Riquadro(const QSizeF &naturale) const
+bool Immagine::Vuota() const
+{
+    return !Svg() && bitmap.isNull();
+}
+
+QRectF Immagine::Riquadro(const QSizeF &naturale, const QSize &dimensione)
 {
     if (naturale.isEmpty())
-        return QRectF(rect());
-    const QSizeF dentro = naturale.scaled(QSizeF(size()), Qt::KeepAspectRatio);
-    return QRectF(QPointF((width() - dentro.width()) / 2.0, (height() - dentro.height()) / 2.0),
+        return QRectF(QPointF(), dimensione);
+    const QSizeF dentro = naturale.scaled(QSizeF(dimensione), Qt::KeepAspectRatio);
+    return QRectF(QPointF((dimensione.width() - dentro.width()) / 2.0,
+                          (dimensione.height() - dentro.height()) / 2.0),
                   dentro);
 }
 
@@ -68,19 +81,18 @@ QRect Immagine::NellaFinestra() const
 void Immagine::PreparaSu(DisegnoAnticipato::Disegno sotto)
 {
     anticipato.Annulla();
-    if (Vuota() || devicePixelRatioF() != 1)
+    const bool vettoriale = svgDaLeggere || svg.isValid();
+    if ((!vettoriale && bitmap.isNull()) || devicePixelRatioF() != 1)
         return;
-    const QRect dove = NellaFinestra();
-    const bool vettoriale = svg.isValid();
-    const QRectF rettangolo = Riquadro(vettoriale ? svg.viewBoxF().size() : QSizeF(bitmap.size()))
-                                  .translated(dove.topLeft());
-    anticipato.Prepara(dove, [sotto = std::move(sotto), vettoriale, file = percorso, copia = bitmap,
-                              rettangolo](QPainter &painter, const QRect &dove) {
+    anticipato.Prepara(NellaFinestra(), [sotto = std::move(sotto), vettoriale, file = percorso,
+                                         copia = bitmap](QPainter &painter, const QRect &dove) {
         sotto(painter, dove);
         QSvgRenderer proprio; // a renderer of this thread's own
-        if (vettoriale)
-            proprio.load(file);
-        Disegna(painter, vettoriale ? &proprio : nullptr, copia, rettangolo);
+        if (vettoriale && !proprio.load(file))
+            return; // a drawing that cannot be read shows nothing
+        const QSizeF naturale = vettoriale ? proprio.viewBoxF().size() : QSizeF(copia.size());
+        Disegna(painter, vettoriale ? &proprio : nullptr, copia,
+                Riquadro(naturale, dove.size()).translated(dove.topLeft()));
     });
 }
 
@@ -104,8 +116,9 @@ void Immagine::paintEvent(QPaintEvent *)
     }
     if (Vuota())
         return;
-    Disegna(painter, svg.isValid() ? &svg : nullptr, bitmap,
-            Riquadro(svg.isValid() ? svg.viewBoxF().size() : QSizeF(bitmap.size())));
+    QSvgRenderer *disegno = Svg();
+    Disegna(painter, disegno, bitmap,
+            Riquadro(disegno ? disegno->viewBoxF().size() : QSizeF(bitmap.size()), size()));
 }
 
 void Immagine::mousePressEvent(QMouseEvent *evento)

@@ -50,11 +50,15 @@ class Immagine final : public QWidget {
     void mouseMoveEvent(QMouseEvent *evento) override;
 
   private:
-    QRectF Riquadro(const QSizeF &naturale) const;
+    // The picture's place in a control of that size: as large as it fits,
+    // in its proportions, centred.
+    static QRectF Riquadro(const QSizeF &naturale, const QSize &dimensione);
+    QSvgRenderer *Svg() const;
     QRect NellaFinestra() const;
 
     QString percorso;
-    QSvgRenderer svg;
+    mutable QSvgRenderer svg;
+    mutable bool svgDaLeggere = false;
     QImage bitmap;
     bool premuto = false;
     DisegnoAnticipato anticipato;

@@ -1,7 +1,9 @@
 #include "ambientemenu.h"
+#include "cartelle.h"
 #include "etichettaanticipata.h"
 #include "formavvio.h"
 #include "formmenu.h"
+#include "iconaanticipata.h"
 #include "immagine.h"
 
 #include <QLabel>
@@ -13,6 +15,11 @@
 #include <memory>
 
 namespace {
+
+QString FileIconaAvvio()
+{
+    return Cartelle::CartellaApplicazione() + u"immagini/pulsante-avvio.svg"_s;
+}
 
 // The background as the start window must show it: the height in 256 units,
 // unit i - 1 to i in (255 - i, 255 - i, 255) for i = 1 to 255, the lowest
@@ -209,15 +216,17 @@ class TestFormAvvio : public QObject {
         QCOMPARE(sulloSchermo(), attesa);
     }
 
-    // The start window's picture and texts, drawn ahead over the background
-    // while the window is shown, give on screen exactly what drawing them
-    // there gives, in the first frame and after the window changes size.
+    // The start window's picture, texts and button icon, drawn ahead over
+    // the background while the window is shown, give on screen exactly what
+    // drawing them there gives, in the first frame and after the window
+    // changes size.
     void disegnoAnticipato_data()
     {
         QTest::addColumn<int>("controllo");
         QTest::newRow("picture") << -1;
         QTest::newRow("title") << 0;
         QTest::newRow("subtitle") << 1;
+        QTest::newRow("button") << 2;
     }
 
     void disegnoAnticipato()
@@ -227,13 +236,25 @@ class TestFormAvvio : public QObject {
         QVERIFY(avvio);
         QVERIFY(QTest::qWaitForWindowExposed(avvio->window()));
         Immagine *immagine = avvio->Image1();
-        EtichettaAnticipata *etichetta = controllo >= 0 ? avvio->Label2(controllo) : nullptr;
-        QWidget *w = etichetta ? static_cast<QWidget *>(etichetta) : immagine;
+        QPushButton *pulsante = avvio->Command1();
+        const QIcon icona = pulsante->icon();
+        EtichettaAnticipata *etichetta =
+            controllo == 0 || controllo == 1 ? avvio->Label2(controllo) : nullptr;
+        QWidget *w = etichetta        ? static_cast<QWidget *>(etichetta)
+                     : controllo == 2 ? static_cast<QWidget *>(pulsante)
+                                      : immagine;
         const auto inMemoria = [&](bool si) {
-            etichetta ? etichetta->setTestoInMemoria(si) : immagine->setImmagineInMemoria(si);
+            if (etichetta)
+                etichetta->setTestoInMemoria(si);
+            else if (controllo == 2)
+                pulsante->setIcon(si ? icona : QIcon(FileIconaAvvio()));
+            else
+                immagine->setImmagineInMemoria(si);
         };
         const auto daMemoria = [&] {
-            return etichetta ? etichetta->UltimaDaMemoria() : immagine->UltimaDaMemoria();
+            return etichetta        ? etichetta->UltimaDaMemoria()
+                   : controllo == 2 ? avvio->IconaCommand1()->UltimaDaMemoria()
+                                    : immagine->UltimaDaMemoria();
         };
         const QSize intera = avvio->window()->size();
         for (int giro = 0; giro < 2; ++giro) {
@@ -241,7 +262,8 @@ class TestFormAvvio : public QObject {
             QVERIFY(daMemoria());
             inMemoria(false);
             const QImage diretta = SulloSchermo(w);
-            QVERIFY(!daMemoria());
+            if (controllo != 2)
+                QVERIFY(!daMemoria());
             inMemoria(true);
             QCOMPARE(prima, diretta);
             // Smaller: drawn ahead again for the new place.
@@ -251,6 +273,41 @@ class TestFormAvvio : public QObject {
         }
         avvio->window()->resize(intera); // the screen window is the next test's too
         QTRY_COMPARE(avvio->Area()->size(), avvio->DimensioneSfondo());
+    }
+
+    // The start button's icon gives, at every size and in every mode, the
+    // pixmaps of an icon read from its file, whether drawn ahead or not.
+    void iconaAnticipata_data()
+    {
+        QTest::addColumn<QSize>("dimensione");
+        QTest::addColumn<bool>("anticipata");
+        for (const QSize &d : {QSize(120, 60), QSize(33, 17), QSize(64, 64), QSize(1, 1)}) {
+            const QByteArray nome =
+                QByteArray::number(d.width()) + 'x' + QByteArray::number(d.height());
+            QTest::newRow(nome + " now") << d << false;
+            QTest::newRow(nome + " ahead") << d << true;
+        }
+    }
+
+    void iconaAnticipata()
+    {
+        QFETCH(QSize, dimensione);
+        QFETCH(bool, anticipata);
+        const QIcon letta(FileIconaAvvio());
+        IconaAnticipata *motore = nullptr;
+        const QIcon icona = IconaAnticipata::Crea(FileIconaAvvio(), &motore);
+        if (anticipata)
+            motore->Prepara(dimensione);
+        for (QIcon::Mode modo : {QIcon::Active, QIcon::Normal, QIcon::Disabled, QIcon::Selected}) {
+            const QImage attesa = letta.pixmap(dimensione, 1.0, modo).toImage();
+            QVERIFY(!attesa.isNull());
+            QCOMPARE(icona.actualSize(dimensione, modo), letta.actualSize(dimensione, modo));
+            QCOMPARE(icona.pixmap(dimensione, 1.0, modo).toImage(), attesa);
+            QCOMPARE(motore->UltimaDaMemoria(), anticipata);
+        }
+        QVERIFY(IconaAnticipata::Crea(u"/nessuna/icona.svg"_s, nullptr)
+                    .pixmap(dimensione, 1.0)
+                    .isNull());
     }
 
     // A text changed after it was drawn ahead is painted anew, not copied.
