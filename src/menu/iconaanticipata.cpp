@@ -1,6 +1,7 @@
 #include "iconaanticipata.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -117,7 +118,8 @@ QString IconaAnticipata::key() const
     return QStringLiteral("IconaAnticipata");
 }
 
+// Like an icon read from the file: none where there is no file.
 bool IconaAnticipata::isNull()
 {
-    return file.isEmpty();
+    return !QFileInfo(file).isFile();
 }

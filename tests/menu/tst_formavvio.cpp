@@ -305,9 +305,9 @@ class TestFormAvvio : public QObject {
             QCOMPARE(icona.pixmap(dimensione, 1.0, modo).toImage(), attesa);
             QCOMPARE(motore->UltimaDaMemoria(), anticipata);
         }
-        QVERIFY(IconaAnticipata::Crea(u"/nessuna/icona.svg"_s, nullptr)
-                    .pixmap(dimensione, 1.0)
-                    .isNull());
+        const QIcon mancante = IconaAnticipata::Crea(u"/nessuna/icona.svg"_s, nullptr);
+        QVERIFY(mancante.isNull());
+        QVERIFY(mancante.pixmap(dimensione, 1.0).isNull());
     }
 
     // A text changed after it was drawn ahead is painted anew, not copied.
