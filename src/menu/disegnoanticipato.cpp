@@ -26,17 +26,22 @@ DisegnoAnticipato::~DisegnoAnticipato()
 
 void DisegnoAnticipato::Prepara(const QRect &dove, Disegno disegno)
 {
+    PreparaImmagine(dove, [disegno = std::move(disegno), dove, formato = formatoSchermo()] {
+        QImage finestra(dove.right() + 1, dove.bottom() + 1, formato);
+        {
+            QPainter painter(&finestra);
+            disegno(painter, dove);
+        }
+        return finestra.copy(dove);
+    });
+}
+
+void DisegnoAnticipato::PreparaImmagine(const QRect &dove, Lavoro lavoro)
+{
     Annulla();
     auto risultato = std::make_shared<QImage>();
-    preparazione = QThread::create(
-        [risultato, disegno = std::move(disegno), dove, formato = formatoSchermo()] {
-            QImage finestra(dove.right() + 1, dove.bottom() + 1, formato);
-            {
-                QPainter painter(&finestra);
-                disegno(painter, dove);
-            }
-            *risultato = finestra.copy(dove);
-        });
+    preparazione =
+        QThread::create([risultato, lavoro = std::move(lavoro)] { *risultato = lavoro(); });
     preparata = std::move(risultato);
     posto = dove;
     preparazione->start();

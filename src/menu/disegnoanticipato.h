@@ -9,17 +9,19 @@
 class QPainter;
 class QThread;
 
-// A widget's look drawn ahead on another core, while the window is still
-// being shown: the first repaint at the same place is then one copy. The
-// drawing is made in the window's own coordinates, on a window-sized picture
-// of which only the widget's place is kept, with no clipping of its own, as a
-// repaint draws into the window: gradients, edges and text then give the same
-// pixels to the last.
+// A picture made ahead on another core while the window is still being
+// shown, kept for the place it was made for: the first repaint there is then
+// one copy. A widget's look is drawn in the window's own coordinates, on a
+// window-sized picture of which only the widget's place is kept, with no
+// clipping of its own, as a repaint draws into the window: gradients, edges
+// and text then give the same pixels to the last.
 class DisegnoAnticipato final {
   public:
     // Paints what lies beneath the place and then the widget's look; runs on
     // another thread, so it must use nothing but its own copies.
     using Disegno = std::function<void(QPainter &, const QRect &dove)>;
+    // Makes a picture; runs on another thread, like a Disegno.
+    using Lavoro = std::function<QImage()>;
 
     DisegnoAnticipato() = default;
     ~DisegnoAnticipato();
@@ -29,10 +31,13 @@ class DisegnoAnticipato final {
     // Starts drawing the place dove (in the window's coordinates); a drawing
     // made before goes.
     void Prepara(const QRect &dove, Disegno disegno);
+    // Starts making the picture lavoro gives, kept for posto (a place, or a
+    // size at the origin); a picture made before goes.
+    void PreparaImmagine(const QRect &posto, Lavoro lavoro);
     // Waits for a drawing under way and forgets it.
     void Annulla();
-    // The drawing for the place dove, waited for if still under way; null
-    // when none was made for that place.
+    // The picture made for dove, waited for if still under way; null when
+    // none was made for that place.
     const QImage *Per(const QRect &dove);
 
   private:

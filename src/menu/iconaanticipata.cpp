@@ -7,14 +7,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
-#include <QThread>
 
 IconaAnticipata::IconaAnticipata(const QString &file) : file(file) {}
-
-IconaAnticipata::~IconaAnticipata()
-{
-    Attendi();
-}
 
 QIcon IconaAnticipata::Crea(const QString &file, IconaAnticipata **motore)
 {
@@ -44,31 +38,9 @@ QImage IconaAnticipata::Disegna(const QString &file, const QSize &dimensione)
 
 void IconaAnticipata::Prepara(const QSize &dimensione)
 {
-    Attendi();
     fatte.clear();
-    auto risultato = std::make_shared<QImage>();
-    preparazione = QThread::create(
-        [risultato, file = file, dimensione] { *risultato = Disegna(file, dimensione); });
-    preparata = std::move(risultato);
-    perDimensione = dimensione;
-    preparazione->start();
-}
-
-void IconaAnticipata::Attendi()
-{
-    if (!preparazione)
-        return;
-    preparazione->wait();
-    delete preparazione;
-    preparazione = nullptr;
-}
-
-const QImage *IconaAnticipata::Anticipata(const QSize &dimensione)
-{
-    if (!preparata || dimensione != perDimensione)
-        return nullptr;
-    Attendi();
-    return preparata.get();
+    anticipo.PreparaImmagine(QRect(QPoint(), dimensione),
+                             [file = file, dimensione] { return Disegna(file, dimensione); });
 }
 
 // As an icon read from the file gives it: the picture, then the style's
@@ -79,7 +51,7 @@ QPixmap IconaAnticipata::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Stat
                            quint64(mode) * 2 + quint64(state);
     auto fatta = fatte.find(chiave);
     if (fatta == fatte.end()) {
-        const QImage *anticipata = Anticipata(size);
+        const QImage *anticipata = anticipo.Per(QRect(QPoint(), size));
         QPixmap pm = QPixmap::fromImage(anticipata ? *anticipata : Disegna(file, size));
         if (!pm.isNull() && qobject_cast<QApplication *>(qApp)) {
             QStyleOption opzione;

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "disegnoanticipato.h"
+
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QSize>
 #include <QString>
-
-#include <memory>
-
-class QThread;
 
 // An icon from an SVG file whose picture at one size is drawn ahead on
 // another core: a window about to be shown asks for it at its button's icon
@@ -20,7 +18,7 @@ class IconaAnticipata final : public QIconEngine {
     // and keeps while any copy of the icon lives.
     static QIcon Crea(const QString &file, IconaAnticipata **motore);
 
-    ~IconaAnticipata() override;
+    ~IconaAnticipata() override = default;
     IconaAnticipata(const IconaAnticipata &) = delete;
     IconaAnticipata &operator=(const IconaAnticipata &) = delete;
 
@@ -43,13 +41,8 @@ class IconaAnticipata final : public QIconEngine {
 
   private:
     explicit IconaAnticipata(const QString &file);
-    void Attendi();
-    const QImage *Anticipata(const QSize &dimensione);
-
     QString file;
-    QThread *preparazione = nullptr;
-    std::shared_ptr<QImage> preparata;
-    QSize perDimensione;
+    DisegnoAnticipato anticipo; // for a size, at the origin
     struct Fatta {
         QPixmap pixmap;
         bool anticipata = false;
