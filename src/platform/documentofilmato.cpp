@@ -308,14 +308,18 @@ int DocumentoFilmato::parteNodo(int indice, const QTransform &genitore, QPointF 
 
 QRegion DocumentoFilmato::areaColore(int indice, const QTransform &vista) const
 {
-    const Clip &c = m_clip.at(indice);
-    if (!c.contorno || m_nodi.isEmpty()) {
-        return vista.mapRect(c.limiti).toAlignedRect().adjusted(-marginePixel, -marginePixel,
-                                                                marginePixel, marginePixel);
-    }
+    if (!m_clip.at(indice).contorno || m_nodi.isEmpty())
+        return areaClip(indice, vista);
     QRegion area;
     aggiungiAreaTratti(0, vista, indice, false, &area);
     return area;
+}
+
+QRect DocumentoFilmato::areaClip(int indice, const QTransform &vista) const
+{
+    return vista.mapRect(m_clip.at(indice).limiti)
+        .toAlignedRect()
+        .adjusted(-marginePixel, -marginePixel, marginePixel, marginePixel);
 }
 
 // The lines of the shapes below clip (once dentro, below it), each covered

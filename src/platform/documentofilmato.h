@@ -99,6 +99,9 @@ class DocumentoFilmato final {
     // change in a still movie: for an outline clip, the strips along its
     // lines; for any other, the place of the clip.
     QRegion areaColore(int indice, const QTransform &vista) const;
+    // The device pixels (through vista) that any change of clip indice can
+    // change: its place, and a little more for antialiasing and wide lines.
+    QRect areaClip(int indice, const QTransform &vista) const;
 
     // The part of the topmost shown shape at the point (movie coordinates),
     // 0 when the point is on no part.

@@ -18,7 +18,6 @@ Q_LOGGING_CATEGORY(lcFilmato, "velmorandi.filmato")
 namespace {
 
 constexpr int intervalloAnimazione = 40; // milliseconds, 25 pictures a second
-constexpr int marginePixel = 3;          // outlines may be drawn a little wider
 
 // "RRGGBB", also written "#RRGGBB" or "0xRRGGBB".
 bool coloreHex(QStringView testo, QColor *colore)
@@ -328,11 +327,8 @@ bool FilmatoLodrina::preparaImmagini()
     qint64 pixel = 0;
     if (variante) {
         QRegion inPixel;
-        for (const QRect &z : std::as_const(zona)) {
-            inPixel +=
-                QRectF(QPointF(z.topLeft()) * adesso.rapporto, QSizeF(z.size()) * adesso.rapporto)
-                    .toAlignedRect();
-        }
+        for (const QRect &z : std::as_const(zona))
+            inPixel += ImmaginiFilmato::InPixel(z, adesso.rapporto);
         zona = inPixel;
         for (const QRect &z : std::as_const(zona))
             pixel += qint64(z.width()) * z.height();
@@ -392,9 +388,7 @@ void FilmatoLodrina::aggiornaClip(int indice, bool soloColore)
         update(areaColore(indice));
         return;
     }
-    const QRectF limiti = vista(rect()).mapRect(m_documento->clip(indice).limiti);
-    update(
-        limiti.toAlignedRect().adjusted(-marginePixel, -marginePixel, marginePixel, marginePixel));
+    update(m_documento->areaClip(indice, vista(rect())));
 }
 
 QRegion FilmatoLodrina::areaColore(int indice)

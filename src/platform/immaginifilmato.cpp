@@ -3,6 +3,12 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
+QRect ImmaginiFilmato::InPixel(const QRect &logico, qreal rapporto)
+{
+    return QRectF(QPointF(logico.topLeft()) * rapporto, QSizeF(logico.size()) * rapporto)
+        .toAlignedRect();
+}
+
 void ImmaginiFilmato::Svuota()
 {
     base = QImage();
@@ -43,19 +49,16 @@ bool ImmaginiFilmato::Contiene(const Stato &stato) const
 void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegion &zona)
 {
     const qreal rapporto = base.devicePixelRatio();
-    const auto inPixel = [rapporto](const QRect &r) {
-        return QRectF(QPointF(r.topLeft()) * rapporto, QSizeF(r.size()) * rapporto).toAlignedRect();
-    };
     const auto copia = [&](const QRect &dove, const QImage &immagine, QPoint origine) {
         painter.drawImage(
             QRectF(QPointF(dove.topLeft()) / rapporto, QSizeF(dove.size()) / rapporto), immagine,
             QRectF(dove.translated(-origine)));
     };
     for (const QRect &r : zona)
-        copia(inPixel(r) & base.rect(), base, QPoint());
+        copia(InPixel(r, rapporto) & base.rect(), base, QPoint());
     if (stato == statoBase)
         return;
-    const QRect limiti = inPixel(zona.boundingRect());
+    const QRect limiti = InPixel(zona.boundingRect(), rapporto);
     for (qsizetype i = 0; i < varianti.size(); ++i) {
         if (!(varianti[i].stato == stato))
             continue;

@@ -18,6 +18,9 @@ class ImmaginiFilmato final {
     using Stato = DocumentoFilmato::Ritocchi;
     static constexpr qsizetype MassimoStati = 10;
 
+    // The device pixels that cover a rectangle of logical pixels.
+    static QRect InPixel(const QRect &logico, qreal rapporto);
+
     void Svuota();
     bool Vuota() const { return base.isNull(); }
     const Stato &StatoBase() const { return statoBase; }
