@@ -9,6 +9,7 @@
 #include "casuale.h"
 #include "clsresize.h"
 #include "colorevb.h"
+#include "confrontopixel.h"
 #include "filmatolodrina.h"
 #include "finestra.h"
 #include "formes1.h"
@@ -212,11 +213,6 @@ class ContaEventi final : public QObject {
 };
 
 // Everything waiting to be painted in the widget's window, painted now.
-inline void DipingiOra(QWidget *w)
-{
-    QCoreApplication::sendPostedEvents();
-    QEvent richiesta(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(w->window(), &richiesta);
-}
+using confronto::DipingiOra;
 
 } // namespace ambiente

@@ -1,5 +1,6 @@
 #include "ambientemenu.h"
 #include "cartelle.h"
+#include "confrontopixel.h"
 #include "etichettaanticipata.h"
 #include "formavvio.h"
 #include "formmenu.h"
@@ -134,14 +135,7 @@ class TestFormAvvio : public QObject {
     // The widget as its window on screen shows it, everything waiting painted.
     static QImage SulloSchermo(QWidget *w)
     {
-        QCoreApplication::sendPostedEvents();
-        QEvent richiesta(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(w->window(), &richiesta);
-        const QPoint o = w->mapTo(w->window(), QPoint());
-        return w->screen()
-            ->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return confronto::SulloSchermo(w).convertToFormat(QImage::Format_RGB32);
     }
 
     static QColor Pixel(const QImage &immagine, int y)

@@ -3,8 +3,8 @@
 // Pixels of a widget as its window on screen holds them, and the comparison
 // of two such pictures, for the tests of the widgets that keep their look.
 
-#include "ambienteesercizi.h"
-
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
@@ -13,11 +13,19 @@ namespace confronto {
 
 using namespace Qt::StringLiterals;
 
+// Paints at once what waits to be painted in the widget's window.
+inline void DipingiOra(QWidget *w)
+{
+    QCoreApplication::sendPostedEvents();
+    QEvent richiesta(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(w->window(), &richiesta);
+}
+
 // The widget's rectangle as the window on screen holds it, everything
 // waiting painted first.
 inline QImage SulloSchermo(QWidget *w)
 {
-    ambiente::DipingiOra(w);
+    DipingiOra(w);
     QWidget *finestra = w->window();
     const QPoint o = w->mapTo(finestra, QPoint());
     return w->screen()
