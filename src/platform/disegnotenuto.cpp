@@ -37,13 +37,26 @@ QColor DisegnoTenuto::ColoreSotto(const QWidget *widget)
 QPixmap DisegnoTenuto::Disegna(const QWidget *widget, const QColor &sotto,
                                const std::function<void(QPainter &)> &disegno)
 {
+    QImage immagine;
+    DisegnaIn(immagine, widget, sotto, disegno);
+    return QPixmap::fromImage(std::move(immagine));
+}
+
+// An opaque colour beneath gives a picture without alpha, as a pixmap
+// filled with it is.
+void DisegnoTenuto::DisegnaIn(QImage &tela, const QWidget *widget, const QColor &sotto,
+                              const std::function<void(QPainter &)> &disegno)
+{
     const qreal rapporto = widget->devicePixelRatioF();
-    QPixmap pixmap(qCeil(widget->width() * rapporto), qCeil(widget->height() * rapporto));
-    pixmap.setDevicePixelRatio(rapporto);
-    pixmap.fill(sotto);
-    QPainter p(&pixmap);
+    const QSize misura(qCeil(widget->width() * rapporto), qCeil(widget->height() * rapporto));
+    const QImage::Format formato =
+        sotto.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (tela.size() != misura || tela.format() != formato)
+        tela = QImage(misura, formato);
+    tela.setDevicePixelRatio(rapporto);
+    tela.fill(sotto);
+    QPainter p(&tela);
     disegno(p);
-    return pixmap;
 }
 
 // Asked from a repaint (what lies beneath found changed), the repaint of

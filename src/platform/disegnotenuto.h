@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 
 #include <functional>
@@ -27,6 +28,11 @@ class DisegnoTenuto final {
     // disegno on the colour sotto, in whole device pixels.
     static QPixmap Disegna(const QWidget *widget, const QColor &sotto,
                            const std::function<void(QPainter &)> &disegno);
+    // The same, drawn into tela, whose memory serves again while the size
+    // stays: a picture as large as a house player on fresh memory costs the
+    // system more than drawing it.
+    static void DisegnaIn(QImage &tela, const QWidget *widget, const QColor &sotto,
+                          const std::function<void(QPainter &)> &disegno);
 
     // Whether the widget paints every pixel of its place. One that stops
     // covering it has what lies beneath painted again: at once when told

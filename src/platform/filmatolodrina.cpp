@@ -307,11 +307,12 @@ bool FilmatoLodrina::daImmagini() const
 }
 
 // The pictures ready for the clips as they are now; false when the look is
-// better drawn as it comes. A look not kept yet is drawn whole and kept as
-// the pixels where it differs from the base when that is only outlines, in
-// less than a third of the player; else, when it comes from an outline
-// changing colour, it becomes the new base. A look made by other changes
-// (a part painted, a clip shown) is drawn as it comes: it seldom comes back.
+// better drawn as it comes. A look not kept yet is drawn and kept as the
+// pixels where it differs from the base when only colours differ (of
+// outlines, or of parts, as the colours a pupil steps through on one part),
+// in less than a third of the player; else, when it comes from an outline
+// changing colour, it becomes the new base. Any other look (a clip shown,
+// much of the house painted) is drawn as it comes: it seldom comes back.
 bool FilmatoLodrina::preparaImmagini()
 {
     const ChiaveImmagini adesso{size(), devicePixelRatioF(), sfondo().rgba()};
@@ -337,29 +338,32 @@ bool FilmatoLodrina::preparaImmagini()
     const bool piccola = variante && pixel * 3 < qint64(misura.width()) * misura.height();
     if (!piccola && !m_ultimoContorno)
         return false;
-    const QImage intera = DisegnoTenuto::Disegna(this, sfondo(), [this](QPainter &p) {
-                              disegnaDocumento(&p, rect(), QRectF());
-                          }).toImage();
+    // Of a look kept beside the base, the shapes wholly outside where it may
+    // differ are left out; the others are drawn whole, where the base has
+    // them, so each kept pixel is the one a whole drawing has.
+    const QRect limiti = zona.boundingRect();
+    const QRectF area = piccola ? QRectF(QPointF(limiti.topLeft()) / adesso.rapporto,
+                                         QSizeF(limiti.size()) / adesso.rapporto)
+                                : QRectF();
+    DisegnoTenuto::DisegnaIn(m_tela, this, sfondo(),
+                             [&](QPainter &p) { disegnaDocumento(&p, rect(), area); });
     ++m_disegnate;
     if (piccola)
-        m_immagini.Aggiungi(intera, m_ritocchi, zona);
+        m_immagini.Aggiungi(m_tela, m_ritocchi, zona);
     else
-        m_immagini.ImpostaBase(intera, m_ritocchi);
+        m_tela = m_immagini.ImpostaBase(std::move(m_tela), m_ritocchi);
     return true;
 }
 
 // Where the clips as they are now may look different from da: false when
-// more than the colour of outlines differs.
+// more than colours differ.
 bool FilmatoLodrina::zonaDiversa(const DocumentoFilmato::Ritocchi &da, QRegion *zona)
 {
     if (da.colori.size() != m_ritocchi.colori.size() || !(da.visibilita == m_ritocchi.visibilita))
         return false;
     for (int i = 0; i < m_ritocchi.colori.size(); ++i) {
-        if (da.colori[i] == m_ritocchi.colori[i])
-            continue;
-        if (!m_documento->clip(i).contorno)
-            return false;
-        *zona += areaColore(i);
+        if (!(da.colori[i] == m_ritocchi.colori[i]))
+            *zona += areaColore(i);
     }
     return true;
 }

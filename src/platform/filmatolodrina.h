@@ -117,6 +117,7 @@ class FilmatoLodrina final : public QWidget {
     QHash<int, QRegion> m_areeColore; // by clip, for m_misuraAree
     QSize m_misuraAree;
     ImmaginiFilmato m_immagini;
+    QImage m_tela; // where the looks to keep are drawn, the one before's memory
     ChiaveImmagini m_chiaveImmagini;
     bool m_inMemoria = true;
     bool m_contorniCambiati = false; // an outline has changed colour since the load

@@ -16,11 +16,12 @@ void ImmaginiFilmato::Svuota()
     varianti.clear();
 }
 
-void ImmaginiFilmato::ImpostaBase(const QImage &intera, const Stato &stato)
+QImage ImmaginiFilmato::ImpostaBase(QImage intera, const Stato &stato)
 {
-    base = intera;
+    std::swap(base, intera);
     statoBase = stato;
     varianti.clear();
+    return intera;
 }
 
 void ImmaginiFilmato::Aggiungi(const QImage &intera, const Stato &stato, const QRegion &zona)

@@ -26,8 +26,8 @@ class ImmaginiFilmato final {
     const Stato &StatoBase() const { return statoBase; }
 
     // The whole picture of stato, which becomes the base; the other states
-    // kept go.
-    void ImpostaBase(const QImage &intera, const Stato &stato);
+    // kept go. Returns the base before, whose memory may serve again.
+    QImage ImpostaBase(QImage intera, const Stato &stato);
     // Keeps of intera, the whole picture of stato, the pixels of zona
     // (device pixels): all that may differ from the base.
     void Aggiungi(const QImage &intera, const Stato &stato, const QRegion &zona);

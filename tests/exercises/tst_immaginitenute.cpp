@@ -159,28 +159,45 @@ class TestImmaginiTenute : public QObject {
     }
 
     // A scanning step that brings back a look of the house already shown
-    // draws nothing: it is copied from the kept pictures.
+    // draws nothing: it is copied from the kept pictures. In "Uguali - 2°"
+    // Space moves the highlight over the parts; in "Colora la lodrina" it
+    // paints the outlined part in the next of its four colours.
+    void scansioneSenzaNuoviDisegni_data()
+    {
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<QString>("chiave");
+        QTest::addColumn<QString>("casa");
+        QTest::addColumn<int>("giro");
+        QTest::newRow("FormEs3") << u"FormEs3"_s << u"0068"_s << u"ShockwaveFlash2"_s
+                                 << int(PartiLodrina::Numero);
+        QTest::newRow("FormEs4") << u"FormEs4"_s << u"0069"_s << u"ShockwaveFlash1"_s << 4;
+    }
     void scansioneSenzaNuoviDisegni()
     {
+        QFETCH(QString, finestra);
+        QFETCH(QString, chiave);
+        QFETCH(QString, casa);
+        QFETCH(int, giro);
         Programma::Stato().Imp.ModoScansione = Impostazioni::ModoScansioneManuale;
-        auto *f = ambiente::Apri<FormEs3>(u"FormEs3"_s, u"0068"_s);
+        auto *f = ambiente::Apri<FormEsercizio>(finestra, chiave);
         QVERIFY(f);
-        FilmatoLodrina *casa = f->ShockwaveFlash2();
+        auto *filmato = f->findChild<FilmatoLodrina *>(casa);
+        QVERIFY(filmato);
         ambiente::DipingiOra(f);
-        for (int i = 0; i < PartiLodrina::Numero; ++i) { // a round over the parts
+        for (int i = 0; i < giro; ++i) {
             ambiente::Tasto(f->PictureScansioneManuale(), Qt::Key_Space);
             ambiente::DipingiOra(f);
         }
-        const int dopoUnGiro = casa->ImmaginiDisegnate();
+        const int dopoUnGiro = filmato->ImmaginiDisegnate();
         QVERIFY(dopoUnGiro > 0);
-        for (int i = 0; i < 2 * PartiLodrina::Numero; ++i) {
+        for (int i = 0; i < 2 * giro; ++i) {
             ambiente::Tasto(f->PictureScansioneManuale(), Qt::Key_Space);
             bool dalleTenute = false;
-            const QString errore = CasaUguale(casa, &dalleTenute);
+            const QString errore = CasaUguale(filmato, &dalleTenute);
             QVERIFY2(errore.isEmpty(), qPrintable(errore));
             QVERIFY(dalleTenute);
         }
-        QCOMPARE(casa->ImmaginiDisegnate(), dopoUnGiro);
+        QCOMPARE(filmato->ImmaginiDisegnate(), dopoUnGiro);
     }
 
     // Every change to a house whose outlines have changed colour: the house
