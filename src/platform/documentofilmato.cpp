@@ -95,6 +95,33 @@ qreal scalaDi(const QTransform &t)
     return std::sqrt(std::abs(t.determinant()));
 }
 
+// How far a line half meta wide reaches from its corner at linea[i]: a
+// mitre reaches meta / cos(turn / 2), so little more than meta where a
+// curve turns gently, and at most limite (where the mitre is cut or
+// bevelled), which is also taken for the ends of an open line.
+qreal portataSpigolo(const QPolygonF &linea, qsizetype i, qreal meta, qreal limite)
+{
+    const qsizetype n = linea.size();
+    const bool chiusa = n > 2 && linea.isClosed();
+    qsizetype prima = i - 1;
+    qsizetype dopo = i + 1;
+    if (chiusa && i == 0)
+        prima = n - 2;
+    if (chiusa && i == n - 1)
+        dopo = 1;
+    if (prima < 0 || dopo >= n)
+        return limite;
+    const QPointF a = linea[i] - linea[prima];
+    const QPointF b = linea[dopo] - linea[i];
+    const qreal la = std::hypot(a.x(), a.y());
+    const qreal lb = std::hypot(b.x(), b.y());
+    if (la <= 0 || lb <= 0)
+        return limite;
+    const qreal coseno = (a.x() * b.x() + a.y() * b.y()) / (la * lb);
+    const qreal cosenoMeta = std::sqrt(qMax<qreal>(0, (1 + coseno) / 2));
+    return cosenoMeta * limite <= meta ? limite : meta / cosenoMeta;
+}
+
 } // namespace
 
 std::shared_ptr<const DocumentoFilmato> DocumentoFilmato::Carica(const QString &percorso,
@@ -324,7 +351,7 @@ QRect DocumentoFilmato::areaClip(int indice, const QTransform &vista) const
 
 // The lines of the shapes below clip (once dentro, below it), each covered
 // by short rectangles as wide as the line, and its corners by squares as
-// wide as the longest mitre.
+// wide as their mitres reach.
 void DocumentoFilmato::aggiungiAreaTratti(int indice, const QTransform &genitore, int clip,
                                           bool dentro, QRegion *area) const
 {
@@ -339,13 +366,14 @@ void DocumentoFilmato::aggiungiAreaTratti(int indice, const QTransform &genitore
         const bool spigoli =
             forma.giunzione == Qt::MiterJoin || forma.giunzione == Qt::SvgMiterJoin;
         const qreal lato = meta + marginePixel;
-        const qreal angolo = (spigoli ? meta * LimiteSpigolo : meta) + marginePixel;
         const auto quadrato = [](QPointF c, qreal r) {
             return QRectF(c - QPointF(r, r), c + QPointF(r, r));
         };
         for (const QPolygonF &linea : forma.percorso.toSubpathPolygons(mondo)) {
             for (qsizetype i = 0; i < linea.size(); ++i) {
-                *area += inGriglia(quadrato(linea[i], angolo));
+                const qreal angolo =
+                    spigoli ? portataSpigolo(linea, i, meta, meta * LimiteSpigolo) : meta;
+                *area += inGriglia(quadrato(linea[i], angolo + marginePixel));
                 if (i == 0)
                     continue;
                 const QPointF da = linea[i - 1];

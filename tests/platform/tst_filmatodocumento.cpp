@@ -80,6 +80,8 @@ class TestFilmatoDocumento : public QObject {
     void ritocchiColoranoSoloLaLoroClip();
     void contornoVeloceComeUnTratto_data();
     void contornoVeloceComeUnTratto();
+    void areaColoreCopreIlContorno_data() { contornoVeloceComeUnTratto_data(); }
+    void areaColoreCopreIlContorno();
     void fileRotti_data();
     void fileRotti();
     void elementiIgnotiSonoAnnotati();
@@ -432,6 +434,59 @@ void TestFilmatoDocumento::contornoVeloceComeUnTratto()
     QVERIFY(inchiostro > 0);
     QVERIFY2(diversi <= inchiostro / 50 + 2,
              qPrintable(u"%1 of %2 pixels differ"_s.arg(diversi).arg(inchiostro)));
+}
+
+// A new colour of an outline changes pixels only inside the area it
+// repaints, at its corners too, however sharp.
+void TestFilmatoDocumento::areaColoreCopreIlContorno()
+{
+    QFETCH(QString, dati);
+    QFETCH(qreal, spessore);
+    QFETCH(Qt::PenJoinStyle, giunzione);
+    QFETCH(Qt::PenCapStyle, estremita);
+    QFETCH(qreal, scala);
+    const char *angoli = giunzione == Qt::RoundJoin   ? "round"
+                         : giunzione == Qt::BevelJoin ? "bevel"
+                                                      : "miter";
+    const char *estremi = estremita == Qt::RoundCap    ? "round"
+                          : estremita == Qt::SquareCap ? "square"
+                                                       : "butt";
+    const auto doc = leggi(u"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+                           "<g id='tetto'><path id='tetto.contorno' d='%1' fill='none' "
+                           "stroke='#000000' stroke-width='%2' stroke-linejoin='%3' "
+                           "stroke-linecap='%4'/></g></svg>"_s.arg(dati)
+                               .arg(spessore)
+                               .arg(QLatin1StringView(angoli), QLatin1StringView(estremi))
+                               .toUtf8());
+    QVERIFY(doc);
+    const int clip = doc->indiceClip(u"tetto.contorno");
+    QVERIFY(clip >= 0);
+    const QTransform vista = QTransform::fromScale(scala, scala);
+    const int lato = int(100 * scala);
+    const auto disegna = [&](const QColor &colore) {
+        auto r = doc->ritocchiVuoti();
+        r.colori[clip] = colore;
+        QImage immagine(lato, lato, QImage::Format_RGB32);
+        immagine.fill(Qt::white);
+        QPainter painter(&immagine);
+        painter.setRenderHint(QPainter::Antialiasing);
+        doc->disegna(&painter, vista, r, 0);
+        return immagine;
+    };
+    const QImage nero = disegna(Qt::black);
+    const QImage rosso = disegna(Qt::red);
+    const QRegion area = doc->areaColore(clip, vista);
+    int cambiati = 0;
+    for (int y = 0; y < lato; ++y) {
+        for (int x = 0; x < lato; ++x) {
+            if (nero.pixel(x, y) == rosso.pixel(x, y))
+                continue;
+            ++cambiati;
+            QVERIFY2(area.contains(QPoint(x, y)),
+                     qPrintable(u"(%1, %2) changes outside the area"_s.arg(x).arg(y)));
+        }
+    }
+    QVERIFY(cambiati > 0);
 }
 
 void TestFilmatoDocumento::fileRotti_data()
