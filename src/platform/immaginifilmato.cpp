@@ -43,10 +43,10 @@ bool ImmaginiFilmato::Contiene(const Stato &stato) const
                                              [&](const Variante &v) { return v.stato == stato; });
 }
 
-// The base is copied rectangle by rectangle of zona: copied whole through
-// the window's clipping, it costs as much as drawing the movie. The kept
-// pixels of another state are copied over it where they meet zona; the
-// window's clipping keeps them inside it.
+// Each pixel of zona is copied once, rectangle by rectangle: from the kept
+// pixels of the state where it has them, else from the base. Copied whole
+// through the window's clipping, a picture costs as much as drawing the
+// movie.
 void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegion &zona)
 {
     const qreal rapporto = base.devicePixelRatio();
@@ -55,19 +55,23 @@ void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegi
             QRectF(QPointF(dove.topLeft()) / rapporto, QSizeF(dove.size()) / rapporto), immagine,
             QRectF(dove.translated(-origine)));
     };
+    QRegion daBase;
     for (const QRect &r : zona)
-        copia(InPixel(r, rapporto) & base.rect(), base, QPoint());
-    if (stato == statoBase)
-        return;
-    const QRect limiti = InPixel(zona.boundingRect(), rapporto);
-    for (qsizetype i = 0; i < varianti.size(); ++i) {
-        if (!(varianti[i].stato == stato))
-            continue;
-        varianti.move(i, 0);
+        daBase += InPixel(r, rapporto) & base.rect();
+    const auto variante = stato == statoBase
+                              ? varianti.end()
+                              : std::find_if(varianti.begin(), varianti.end(),
+                                             [&](const Variante &v) { return v.stato == stato; });
+    if (variante != varianti.end()) {
+        varianti.move(variante - varianti.begin(), 0);
         for (const Pezzo &p : std::as_const(varianti.front().pezzi)) {
-            if (p.dove.intersects(limiti))
-                copia(p.dove, p.immagine, p.dove.topLeft());
+            if (!daBase.intersects(p.dove))
+                continue;
+            for (const QRect &r : daBase &p.dove)
+                copia(r, p.immagine, p.dove.topLeft());
+            daBase -= p.dove;
         }
-        return;
     }
+    for (const QRect &r : std::as_const(daBase))
+        copia(r, base, QPoint());
 }
