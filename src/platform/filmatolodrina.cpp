@@ -327,10 +327,7 @@ bool FilmatoLodrina::preparaImmagini()
         !m_immagini.Vuota() && zonaDiversa(m_immagini.StatoBase(), &zona) && !zona.isEmpty();
     qint64 pixel = 0;
     if (variante) {
-        QRegion inPixel;
-        for (const QRect &z : std::as_const(zona))
-            inPixel += ImmaginiFilmato::InPixel(z, adesso.rapporto);
-        zona = inPixel;
+        zona = ImmaginiFilmato::InPixel(zona, adesso.rapporto);
         for (const QRect &z : std::as_const(zona))
             pixel += qint64(z.width()) * z.height();
     }

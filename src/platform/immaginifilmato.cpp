@@ -1,12 +1,32 @@
 #include "immaginifilmato.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
+#include <cmath>
 
 QRect ImmaginiFilmato::InPixel(const QRect &logico, qreal rapporto)
 {
     return QRectF(QPointF(logico.topLeft()) * rapporto, QSizeF(logico.size()) * rapporto)
         .toAlignedRect();
+}
+
+// At a whole pixel ratio each rectangle grows alike and the region keeps its
+// bands; another ratio rounds each rectangle outwards, and the pieces are
+// joined again.
+QRegion ImmaginiFilmato::InPixel(const QRegion &logica, qreal rapporto)
+{
+    if (rapporto == 1)
+        return logica;
+    QRegion pixel;
+    if (rapporto != std::floor(rapporto)) {
+        for (const QRect &r : logica)
+            pixel += InPixel(r, rapporto);
+        return pixel;
+    }
+    QList<QRect> rettangoli;
+    for (const QRect &r : logica)
+        rettangoli << InPixel(r, rapporto);
+    pixel.setRects(rettangoli.constData(), int(rettangoli.size()));
+    return pixel;
 }
 
 void ImmaginiFilmato::Svuota()
@@ -26,8 +46,8 @@ QImage ImmaginiFilmato::ImpostaBase(QImage intera, const Stato &stato)
 
 void ImmaginiFilmato::Aggiungi(const QImage &intera, const Stato &stato, const QRegion &zona)
 {
-    Variante v{stato, {}};
-    for (const QRect &r : zona &intera.rect()) {
+    Variante v{stato, zona & intera.rect(), {}};
+    for (const QRect &r : std::as_const(v.zona)) {
         QImage pezzo = intera.copy(r);
         pezzo.setDevicePixelRatio(intera.devicePixelRatio());
         v.pezzi.append({r, pezzo});
@@ -55,22 +75,22 @@ void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegi
             QRectF(QPointF(dove.topLeft()) / rapporto, QSizeF(dove.size()) / rapporto), immagine,
             QRectF(dove.translated(-origine)));
     };
-    QRegion daBase;
-    for (const QRect &r : zona)
-        daBase += InPixel(r, rapporto) & base.rect();
+    QRegion daBase = InPixel(zona, rapporto) & base.rect();
     const auto variante = stato == statoBase
                               ? varianti.end()
                               : std::find_if(varianti.begin(), varianti.end(),
                                              [&](const Variante &v) { return v.stato == stato; });
     if (variante != varianti.end()) {
         varianti.move(variante - varianti.begin(), 0);
-        for (const Pezzo &p : std::as_const(varianti.front().pezzi)) {
-            if (!daBase.intersects(p.dove))
-                continue;
-            for (const QRect &r : daBase &p.dove)
-                copia(r, p.immagine, p.dove.topLeft());
-            daBase -= p.dove;
+        const Variante &v = varianti.front();
+        const QRegion tenuta = daBase & v.zona;
+        for (const Pezzo &p : v.pezzi) {
+            for (const QRect &r : tenuta) {
+                if (r.intersects(p.dove))
+                    copia(r & p.dove, p.immagine, p.dove.topLeft());
+            }
         }
+        daBase -= v.zona;
     }
     for (const QRect &r : std::as_const(daBase))
         copia(r, base, QPoint());

@@ -18,8 +18,10 @@ class ImmaginiFilmato final {
     using Stato = DocumentoFilmato::Ritocchi;
     static constexpr qsizetype MassimoStati = 10;
 
-    // The device pixels that cover a rectangle of logical pixels.
+    // The device pixels that cover a rectangle, or a region, of logical
+    // pixels.
     static QRect InPixel(const QRect &logico, qreal rapporto);
+    static QRegion InPixel(const QRegion &logica, qreal rapporto);
 
     void Svuota();
     bool Vuota() const { return base.isNull(); }
@@ -44,6 +46,7 @@ class ImmaginiFilmato final {
     };
     struct Variante {
         Stato stato;
+        QRegion zona; // device pixels, the pieces together
         QList<Pezzo> pezzi;
     };
 

@@ -5,6 +5,7 @@
 #include "cartelle.h"
 #include "documentofilmato.h"
 #include "filmatolodrina.h"
+#include "immaginifilmato.h"
 #include "puntatore.h"
 
 #include <QDir>
@@ -101,6 +102,8 @@ class TestFilmatoLodrina : public QObject {
     void premiSonoAnimati();
     void premioSiMuoveSulloSchermo();
     void filmatiSenzaAvvisi();
+    void pixelDiUnaRegione_data();
+    void pixelDiUnaRegione();
 };
 
 void TestFilmatoLodrina::caricaLaCasa()
@@ -551,6 +554,39 @@ void TestFilmatoLodrina::filmatiSenzaAvvisi()
         ++letti;
     }
     QVERIFY(letti >= 8);
+}
+
+void TestFilmatoLodrina::pixelDiUnaRegione_data()
+{
+    QTest::addColumn<qreal>("rapporto");
+    for (const qreal r : {1.0, 2.0, 3.0, 1.25, 1.5})
+        QTest::newRow(qPrintable(QString::number(r))) << r;
+}
+
+// The device pixels of a region of logical pixels are those whose square
+// meets one of its rectangles scaled by the pixel ratio, no more.
+void TestFilmatoLodrina::pixelDiUnaRegione()
+{
+    QFETCH(qreal, rapporto);
+    QRegion logica;
+    for (const QRect &r : {QRect(3, 2, 9, 5), QRect(7, 5, 12, 3), QRect(1, 11, 4, 4),
+                           QRect(14, 11, 3, 6), QRect(6, 9, 1, 1)})
+        logica += r;
+    const QRegion pixel = ImmaginiFilmato::InPixel(logica, rapporto);
+    const auto tocca = [&](int x, int y) {
+        for (const QRect &l : logica) {
+            if (x + 1 > l.left() * rapporto && x < (l.right() + 1) * rapporto &&
+                y + 1 > l.top() * rapporto && y < (l.bottom() + 1) * rapporto)
+                return true;
+        }
+        return false;
+    };
+    const int lato = qCeil(20 * rapporto) + 2;
+    for (int y = 0; y < lato; ++y) {
+        for (int x = 0; x < lato; ++x)
+            QVERIFY2(pixel.contains(QPoint(x, y)) == tocca(x, y),
+                     qPrintable(u"(%1, %2)"_s.arg(x).arg(y)));
+    }
 }
 
 QTEST_MAIN(TestFilmatoLodrina)
