@@ -1,5 +1,7 @@
 #include "contornoveloce.h"
 
+#include "documentofilmato.h"
+
 #include <QPainter>
 #include <QVarLengthArray>
 #include <QtMath>
@@ -8,7 +10,6 @@
 
 namespace {
 
-constexpr qreal limiteSpigolo = 4;      // the longest mitre, in half line widths (as in SVG)
 constexpr qreal scartoInvisibile = 0.5; // pixels a mitre may stand out of a round corner
 constexpr qreal sovrapposizione = 1;    // pixels a corner piece overlaps the lines
 constexpr qreal indietro = 1e-9;        // a turn this close to a half turn goes straight back
@@ -38,7 +39,7 @@ qreal angolo(QPointF v, QPointF entra, QPointF esce, qreal raggio, Qt::PenJoinSt
              Pezzi *pezzi)
 {
     const qreal svolta = std::acos(qBound<qreal>(-1, QPointF::dotProduct(entra, esce), 1));
-    const qreal spigolo = 1 / std::cos(svolta / 2); // the mitre's length in half widths
+    const qreal spigolo = ContornoVeloce::Spigolo(entra, esce);
     if (giunzione == Qt::RoundJoin) {
         if (raggio * (spigolo - 1) <= scartoInvisibile)
             return raggio * std::tan(svolta / 2);
@@ -63,7 +64,7 @@ qreal angolo(QPointF v, QPointF entra, QPointF esce, qreal raggio, Qt::PenJoinSt
     // seam shows where their antialiased edges meet.
     const QPointF dentro = -(fuori1 + fuori2) / aperto;
     QPolygonF angolo{v + dentro * sovrapposizione, v + fuori1 * raggio - entra * sovrapposizione};
-    if (giunzione != Qt::BevelJoin && spigolo <= limiteSpigolo)
+    if (giunzione != Qt::BevelJoin && spigolo <= DocumentoFilmato::LimiteSpigolo)
         angolo.append(v + (fuori1 + fuori2) * raggio / (1 + QPointF::dotProduct(fuori1, fuori2)));
     angolo.append(v + fuori2 * raggio + esce * sovrapposizione);
     pezzi->spigoli.append(angolo);
@@ -114,6 +115,12 @@ void aggiungiPoligono(QPolygonF punti, qreal raggio, Qt::PenJoinStyle giunzione,
 }
 
 } // namespace
+
+qreal ContornoVeloce::Spigolo(QPointF entra, QPointF esce)
+{
+    const qreal meta = std::sqrt(qMax<qreal>(0, (1 + QPointF::dotProduct(entra, esce)) / 2));
+    return meta > 0 ? 1 / meta : qInf();
+}
 
 bool ContornoVeloce::Adatto(const QTransform &mondo, const QColor &colore, qreal opacita)
 {

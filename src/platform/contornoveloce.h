@@ -19,6 +19,11 @@ class ContornoVeloce final {
     // through (overlapping pieces would show).
     static bool Adatto(const QTransform &mondo, const QColor &colore, qreal opacita);
 
+    // How far a mitred corner reaches from its point, in half line widths,
+    // where a line turns from the direction entra to esce (unit vectors):
+    // 1 / cos(turn / 2), without end where it turns straight back.
+    static qreal Spigolo(QPointF entra, QPointF esce);
+
     // spessore is in the path's own units, like the pen's width.
     static void Disegna(QPainter *painter, const QPainterPath &percorso, const QTransform &mondo,
                         const QColor &colore, qreal spessore, Qt::PenJoinStyle giunzione,

@@ -95,10 +95,10 @@ qreal scalaDi(const QTransform &t)
     return std::sqrt(std::abs(t.determinant()));
 }
 
-// How far a line half meta wide reaches from its corner at linea[i]: a
-// mitre reaches meta / cos(turn / 2), so little more than meta where a
-// curve turns gently, and at most limite (where the mitre is cut or
-// bevelled), which is also taken for the ends of an open line.
+// How far a line half meta wide reaches from its corner at linea[i]: as far
+// as its mitre, so little more than meta where a curve turns gently, and at
+// most limite (where the mitre is cut or bevelled), which is also taken for
+// the ends of an open line.
 qreal portataSpigolo(const QPolygonF &linea, qsizetype i, qreal meta, qreal limite)
 {
     const qsizetype n = linea.size();
@@ -117,9 +117,7 @@ qreal portataSpigolo(const QPolygonF &linea, qsizetype i, qreal meta, qreal limi
     const qreal lb = std::hypot(b.x(), b.y());
     if (la <= 0 || lb <= 0)
         return limite;
-    const qreal coseno = (a.x() * b.x() + a.y() * b.y()) / (la * lb);
-    const qreal cosenoMeta = std::sqrt(qMax<qreal>(0, (1 + coseno) / 2));
-    return cosenoMeta * limite <= meta ? limite : meta / cosenoMeta;
+    return qMin(limite, meta * ContornoVeloce::Spigolo(a / la, b / lb));
 }
 
 } // namespace
