@@ -49,7 +49,9 @@ int main(int argc, char *argv[])
                               [] { return new FormEserciziEseguiti; });
 
     Avvio avvio;
-    if (!avvio.Main() || fineChiesta)
-        return 0;
-    return QApplication::exec();
+    const int esito = avvio.Main() && !fineChiesta ? QApplication::exec() : 0;
+    // The start window may still be making its pictures on other cores when
+    // the system ends the program during the start-up.
+    GestoreFinestre::Chiudi();
+    return esito;
 }

@@ -4,6 +4,7 @@
 #include "ritornoattivazione.h"
 #include "schermounico.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLoggingCategory>
@@ -157,6 +158,12 @@ void GestoreFinestre::ScaricaTutte()
     const QList<Finestra *> tutte = Caricate();
     for (Finestra *f : tutte)
         Scarica(f);
+}
+
+void GestoreFinestre::Chiudi()
+{
+    ScaricaTutte();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void GestoreFinestre::Attiva(Finestra *finestra)

@@ -41,6 +41,11 @@ class GestoreFinestre final {
     // Unloads every window (the program's end, tests).
     static void ScaricaTutte();
 
+    // The program's end, before the application object goes: every window
+    // is unloaded and destroyed now, so that nothing a window still has
+    // under way on another thread outlives the application.
+    static void Chiudi();
+
     // Runs the activation of a window (the window manager's own callers and
     // windows that come back to the front by themselves).
     static void Attiva(Finestra *finestra);
