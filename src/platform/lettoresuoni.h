@@ -17,7 +17,10 @@ class LettoreSuoni {
     virtual void Suona(const QString &file) = 0;
     // The file last given to Suona ("" before the first).
     virtual QString Sorgente() const = 0;
+    // Waits, handling events, until no sound is still being read, or for at
+    // most ms milliseconds.
+    virtual void AttendiLetture(int ms) = 0;
 };
 
-#define LettoreSuoni_iid "org.velmorandi.LettoreSuoni/1.0"
+#define LettoreSuoni_iid "org.velmorandi.LettoreSuoni/1.1"
 Q_DECLARE_INTERFACE(LettoreSuoni, LettoreSuoni_iid)

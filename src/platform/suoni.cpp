@@ -19,6 +19,18 @@ namespace {
 
 QString ultimo;
 
+// At the end of the run, the sounds still being read are waited for, for a
+// while: their reader must not be left running once the application has gone.
+constexpr int attesaLettureAllaFine = 3000; // ms
+
+LettoreSuoni *lettore();
+
+void attendiLetture()
+{
+    if (LettoreSuoni *l = lettore())
+        l->AttendiLetture(attesaLettureAllaFine);
+}
+
 // The player module, loaded on the first sound; null when it cannot be
 // loaded (said once in the log: the program goes on without sounds).
 LettoreSuoni *lettore()
@@ -31,6 +43,8 @@ LettoreSuoni *lettore()
         modulo = caricatore.instance();
         if (!modulo)
             qCWarning(lcSuoni) << "no sounds in this run:" << caricatore.errorString();
+        else
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, modulo, attendiLetture);
     }
     return qobject_cast<LettoreSuoni *>(modulo.data());
 }

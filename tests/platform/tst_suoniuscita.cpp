@@ -26,7 +26,8 @@ QByteArray onda()
 }
 
 // The program as a pupil ends it: an answer, its sound asked for, and the
-// program closed at once.
+// program closed at once (its event loop ends, as when its last window
+// closes).
 int suonaEdEsci(int argc, char *argv[])
 {
     QApplication applicazione(argc, argv);
@@ -38,7 +39,8 @@ int suonaEdEsci(int argc, char *argv[])
         QCoreApplication::processEvents();
         Suoni::SuonoNo();
     }
-    return 0;
+    QMetaObject::invokeMethod(&applicazione, &QCoreApplication::quit, Qt::QueuedConnection);
+    return QApplication::exec();
 }
 
 } // namespace
@@ -48,7 +50,9 @@ class TestSuoniUscita : public QObject {
 
   private slots:
     // Ending the program while a sound is still being read never leaves it
-    // hanging: the sound player's loader must not be waited for at the end.
+    // hanging, and leaves nothing reading it once the application object has
+    // gone (Qt says so on the error channel when a thread starts its event
+    // loop then, and the program may crash on its way out).
     void uscitaMentreSiCaricaUnSuono()
     {
         QTemporaryDir cartella;
@@ -67,7 +71,7 @@ class TestSuoniUscita : public QObject {
         for (int giro = 0; giro < 10; ++giro) {
             std::array<QProcess, 4> figli;
             for (QProcess &figlio : figli) {
-                figlio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                figlio.setProcessChannelMode(QProcess::SeparateChannels);
                 figlio.start(QCoreApplication::applicationFilePath(),
                              {QString::fromLatin1(modoFiglio), cartella.path()});
                 QVERIFY(figlio.waitForStarted());
@@ -78,6 +82,8 @@ class TestSuoniUscita : public QObject {
                         f.kill();
                     QFAIL("a run did not end: it hung on its sound");
                 }
+                const QString errori = QString::fromLocal8Bit(figlio.readAllStandardError());
+                QVERIFY2(!errori.contains(u"without QApplication"_s), qPrintable(errori));
                 QCOMPARE(figlio.exitStatus(), QProcess::NormalExit);
                 QCOMPARE(figlio.exitCode(), 0);
             }
