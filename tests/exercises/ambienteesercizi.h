@@ -215,4 +215,21 @@ class ContaEventi final : public QObject {
 // Everything waiting to be painted in the widget's window, painted now.
 using confronto::DipingiOra;
 
+// The test object, then the program's end as the program has it: its event
+// loop ends (and the sounds still being read are waited for then), before
+// the application object goes.
+template <class Prova> class FinoAllaFine final : public Prova {
+  public:
+    FinoAllaFine() = default;
+    ~FinoAllaFine() override
+    {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        QCoreApplication::exec();
+    }
+    Q_DISABLE_COPY_MOVE(FinoAllaFine)
+};
+
 } // namespace ambiente
+
+// QTEST_MAIN for the tests of the exercises' windows, which play sounds.
+#define AMBIENTE_MAIN(Prova) QTEST_MAIN(ambiente::FinoAllaFine<Prova>)

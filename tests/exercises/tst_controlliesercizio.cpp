@@ -293,5 +293,5 @@ void TestControlliEsercizio::etichetta_clic()
     QCOMPARE(f->clicEtichetta, 1);
 }
 
-QTEST_MAIN(TestControlliEsercizio)
+AMBIENTE_MAIN(TestControlliEsercizio)
 #include "tst_controlliesercizio.moc"

@@ -320,5 +320,5 @@ class TestFacciaPulsanti : public QObject {
     }
 };
 
-QTEST_MAIN(TestFacciaPulsanti)
+AMBIENTE_MAIN(TestFacciaPulsanti)
 #include "tst_facciapulsanti.moc"

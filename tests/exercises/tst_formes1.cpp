@@ -531,5 +531,5 @@ void TestFormEs1::premio_poiLaCasaDipintaUnaVolta()
     QCOMPARE(pitture, 1);
 }
 
-QTEST_MAIN(TestFormEs1)
+AMBIENTE_MAIN(TestFormEs1)
 #include "tst_formes1.moc"

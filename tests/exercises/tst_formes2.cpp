@@ -193,5 +193,5 @@ void TestFormEs2::maiuscolo_ancheIPulsanti()
     QVERIFY(!f->Command1(1)->text().isEmpty());
 }
 
-QTEST_MAIN(TestFormEs2)
+AMBIENTE_MAIN(TestFormEs2)
 #include "tst_formes2.moc"

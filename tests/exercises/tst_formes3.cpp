@@ -423,5 +423,5 @@ void TestFormEs3::istruzioni()
     QCOMPARE(Ris().Esatte + Ris().Errori, 0);
 }
 
-QTEST_MAIN(TestFormEs3)
+AMBIENTE_MAIN(TestFormEs3)
 #include "tst_formes3.moc"

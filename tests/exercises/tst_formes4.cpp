@@ -545,5 +545,5 @@ void TestFormEs4::filmatoMancante_stessoGioco()
     QCOMPARE(senzaFilmato, conFilmato);
 }
 
-QTEST_MAIN(TestFormEs4)
+AMBIENTE_MAIN(TestFormEs4)
 #include "tst_formes4.moc"

@@ -461,5 +461,5 @@ void TestFormEs5::modaleChiusa_ricominciaALivello1()
     QCOMPARE(f->Label1()->text(), f->Esercizio().Frase);
 }
 
-QTEST_MAIN(TestFormEs5)
+AMBIENTE_MAIN(TestFormEs5)
 #include "tst_formes5.moc"

@@ -479,5 +479,5 @@ void TestFormEs6::nuovoEsercizio_caseDipinteUnaVolta()
                  qPrintable(u"house %1 painted %2 times"_s.arg(k).arg(pitture[std::size_t(k)])));
 }
 
-QTEST_MAIN(TestFormEs6)
+AMBIENTE_MAIN(TestFormEs6)
 #include "tst_formes6.moc"

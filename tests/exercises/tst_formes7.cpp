@@ -207,5 +207,5 @@ void TestFormEs7::ridimensiona_risoltoRiquadroSulModello()
     QVERIFY(RiquadroSu(f, f->LodrinaGiusta()));
 }
 
-QTEST_MAIN(TestFormEs7)
+AMBIENTE_MAIN(TestFormEs7)
 #include "tst_formes7.moc"

@@ -405,5 +405,5 @@ void TestFormEs8::puntatoreDiSistema()
     QCOMPARE(f->Image1(0)->cursor().shape(), Qt::BitmapCursor);
 }
 
-QTEST_MAIN(TestFormEs8)
+AMBIENTE_MAIN(TestFormEs8)
 #include "tst_formes8.moc"

@@ -289,5 +289,5 @@ void TestFormEsercizio::soglie()
     QCOMPARE(ambiente::Riga(2), (QStringList{u""_s, u"2"_s, u"0"_s, u"5"_s}));
 }
 
-QTEST_MAIN(TestFormEsercizio)
+AMBIENTE_MAIN(TestFormEsercizio)
 #include "tst_formesercizio.moc"

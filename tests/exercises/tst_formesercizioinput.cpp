@@ -475,5 +475,5 @@ void TestFormEsercizioInput::filmatoMancante_nessunCambioDelGioco()
     QCOMPARE(senzaFilmato, conFilmato);
 }
 
-QTEST_MAIN(TestFormEsercizioInput)
+AMBIENTE_MAIN(TestFormEsercizioInput)
 #include "tst_formesercizioinput.moc"

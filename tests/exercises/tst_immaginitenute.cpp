@@ -353,5 +353,5 @@ class TestImmaginiTenute : public QObject {
     }
 };
 
-QTEST_MAIN(TestImmaginiTenute)
+AMBIENTE_MAIN(TestImmaginiTenute)
 #include "tst_immaginitenute.moc"

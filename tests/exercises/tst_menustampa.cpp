@@ -295,5 +295,5 @@ void TestMenuStampa::ogniModo_tastiDelMenu()
     QCOMPARE(Programma::Stato().Ris.Esatte + Programma::Stato().Ris.Errori, 0);
 }
 
-QTEST_MAIN(TestMenuStampa)
+AMBIENTE_MAIN(TestMenuStampa)
 #include "tst_menustampa.moc"

@@ -73,5 +73,5 @@ void TestMenuStampaChiusura::invioCheChiude_nonRisponde()
     QCOMPARE(Programma::Stato().Ris.Esatte + Programma::Stato().Ris.Errori, 1);
 }
 
-QTEST_MAIN(TestMenuStampaChiusura)
+AMBIENTE_MAIN(TestMenuStampaChiusura)
 #include "tst_menustampachiusura.moc"

@@ -72,5 +72,5 @@ class TestPulsanteEsercizio : public QObject {
     }
 };
 
-QTEST_MAIN(TestPulsanteEsercizio)
+AMBIENTE_MAIN(TestPulsanteEsercizio)
 #include "tst_pulsanteesercizio.moc"

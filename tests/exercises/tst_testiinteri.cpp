@@ -229,5 +229,5 @@ void TestTestiInteri::testiInteri()
     }
 }
 
-QTEST_MAIN(TestTestiInteri)
+AMBIENTE_MAIN(TestTestiInteri)
 #include "tst_testiinteri.moc"

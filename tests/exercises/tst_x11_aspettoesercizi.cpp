@@ -102,5 +102,5 @@ void TestAspettoEsercizi::aspetto()
     QVERIFY2(serve.height() <= spazio.height(), qPrintable(l->text()));
 }
 
-QTEST_MAIN(TestAspettoEsercizi)
+AMBIENTE_MAIN(TestAspettoEsercizi)
 #include "tst_x11_aspettoesercizi.moc"

@@ -168,5 +168,5 @@ void TestDescrizioneIntera::quarantaPunti()
     }
 }
 
-QTEST_MAIN(TestDescrizioneIntera)
+AMBIENTE_MAIN(TestDescrizioneIntera)
 #include "tst_x11_descrizioneintera.moc"

@@ -332,5 +332,5 @@ class TestTastoTenuto : public QObject {
     }
 };
 
-QTEST_MAIN(TestTastoTenuto)
+AMBIENTE_MAIN(TestTastoTenuto)
 #include "tst_x11_tastotenuto.moc"
