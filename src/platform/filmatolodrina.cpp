@@ -338,10 +338,8 @@ bool FilmatoLodrina::preparaImmagini()
     // Of a look kept beside the base, the shapes wholly outside where it may
     // differ are left out; the others are drawn whole, where the base has
     // them, so each kept pixel is the one a whole drawing has.
-    const QRect limiti = zona.boundingRect();
-    const QRectF area = piccola ? QRectF(QPointF(limiti.topLeft()) / adesso.rapporto,
-                                         QSizeF(limiti.size()) / adesso.rapporto)
-                                : QRectF();
+    const QRectF area =
+        piccola ? ImmaginiFilmato::InLogici(zona.boundingRect(), adesso.rapporto) : QRectF();
     DisegnoTenuto::DisegnaIn(m_tela, this, sfondo(),
                              [&](QPainter &p) { disegnaDocumento(&p, rect(), area); });
     ++m_disegnate;

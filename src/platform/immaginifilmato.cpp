@@ -9,6 +9,11 @@ QRect ImmaginiFilmato::InPixel(const QRect &logico, qreal rapporto)
         .toAlignedRect();
 }
 
+QRectF ImmaginiFilmato::InLogici(const QRect &pixel, qreal rapporto)
+{
+    return QRectF(QPointF(pixel.topLeft()) / rapporto, QSizeF(pixel.size()) / rapporto);
+}
+
 // At a whole pixel ratio each rectangle grows alike and the region keeps its
 // bands; another ratio rounds each rectangle outwards, and the pieces are
 // joined again.
@@ -57,10 +62,16 @@ void ImmaginiFilmato::Aggiungi(const QImage &intera, const Stato &stato, const Q
     varianti.prepend(v);
 }
 
+qsizetype ImmaginiFilmato::indiceVariante(const Stato &stato) const
+{
+    const auto trovata = std::find_if(varianti.cbegin(), varianti.cend(),
+                                      [&](const Variante &v) { return v.stato == stato; });
+    return trovata == varianti.cend() ? -1 : trovata - varianti.cbegin();
+}
+
 bool ImmaginiFilmato::Contiene(const Stato &stato) const
 {
-    return stato == statoBase || std::any_of(varianti.cbegin(), varianti.cend(),
-                                             [&](const Variante &v) { return v.stato == stato; });
+    return stato == statoBase || indiceVariante(stato) >= 0;
 }
 
 // Each pixel of zona is copied once, rectangle by rectangle: from the kept
@@ -71,17 +82,12 @@ void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegi
 {
     const qreal rapporto = base.devicePixelRatio();
     const auto copia = [&](const QRect &dove, const QImage &immagine, QPoint origine) {
-        painter.drawImage(
-            QRectF(QPointF(dove.topLeft()) / rapporto, QSizeF(dove.size()) / rapporto), immagine,
-            QRectF(dove.translated(-origine)));
+        painter.drawImage(InLogici(dove, rapporto), immagine, QRectF(dove.translated(-origine)));
     };
     QRegion daBase = InPixel(zona, rapporto) & base.rect();
-    const auto variante = stato == statoBase
-                              ? varianti.end()
-                              : std::find_if(varianti.begin(), varianti.end(),
-                                             [&](const Variante &v) { return v.stato == stato; });
-    if (variante != varianti.end()) {
-        varianti.move(variante - varianti.begin(), 0);
+    const qsizetype variante = stato == statoBase ? -1 : indiceVariante(stato);
+    if (variante >= 0) {
+        varianti.move(variante, 0);
         const Variante &v = varianti.front();
         const QRegion tenuta = daBase & v.zona;
         for (const Pezzo &p : v.pezzi) {

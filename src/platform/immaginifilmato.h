@@ -22,6 +22,8 @@ class ImmaginiFilmato final {
     // pixels.
     static QRect InPixel(const QRect &logico, qreal rapporto);
     static QRegion InPixel(const QRegion &logica, qreal rapporto);
+    // The logical place of a rectangle of device pixels.
+    static QRectF InLogici(const QRect &pixel, qreal rapporto);
 
     void Svuota();
     bool Vuota() const { return base.isNull(); }
@@ -49,6 +51,9 @@ class ImmaginiFilmato final {
         QRegion zona; // device pixels, the pieces together
         QList<Pezzo> pezzi;
     };
+
+    // The place in varianti of the pixels kept for stato; -1 when none.
+    qsizetype indiceVariante(const Stato &stato) const;
 
     QImage base;
     Stato statoBase;
