@@ -77,12 +77,18 @@ bool ImmaginiFilmato::Contiene(const Stato &stato) const
 // Each pixel of zona is copied once, rectangle by rectangle: from the kept
 // pixels of the state where it has them, else from the base. Copied whole
 // through the window's clipping, a picture costs as much as drawing the
-// movie.
+// movie. Each copy is clipped to its own rectangle (within what the paint
+// event allows, which no clip of the painter widens): under a clip of many
+// rectangles Qt blends a picture pixel by pixel, five times slower than the
+// line by line copy it makes inside one rectangle.
 void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegion &zona)
 {
     const qreal rapporto = base.devicePixelRatio();
+    painter.save();
     const auto copia = [&](const QRect &dove, const QImage &immagine, QPoint origine) {
-        painter.drawImage(InLogici(dove, rapporto), immagine, QRectF(dove.translated(-origine)));
+        const QRectF logico = InLogici(dove, rapporto);
+        painter.setClipRect(logico, Qt::ReplaceClip);
+        painter.drawImage(logico, immagine, QRectF(dove.translated(-origine)));
     };
     QRegion daBase = InPixel(zona, rapporto) & base.rect();
     const qsizetype variante = stato == statoBase ? -1 : indiceVariante(stato);
@@ -100,4 +106,5 @@ void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegi
     }
     for (const QRect &r : std::as_const(daBase))
         copia(r, base, QPoint());
+    painter.restore();
 }

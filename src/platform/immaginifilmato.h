@@ -38,7 +38,8 @@ class ImmaginiFilmato final {
     bool Contiene(const Stato &stato) const;
 
     // Draws the part zona (logical pixels) of a state kept (the base or
-    // another) at the painter's origin.
+    // another) at the painter's origin, within the paint event's clipping;
+    // a clip the painter was given beside it is left aside.
     void Disegna(QPainter &painter, const Stato &stato, const QRegion &zona);
 
   private:
