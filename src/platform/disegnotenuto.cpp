@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <cmath>
+
 QColor DisegnoTenuto::ColoreSotto(const QWidget *widget)
 {
     const QWidget *w = widget;
@@ -34,6 +36,22 @@ QColor DisegnoTenuto::ColoreSotto(const QWidget *widget)
     return {};
 }
 
+// A widget's painter starts at its offset in the window times the pixel
+// ratio; a copy lands on the nearest whole pixel.
+QPointF DisegnoTenuto::Fase(const QWidget *widget)
+{
+    const qreal rapporto = widget->devicePixelRatioF();
+    if (rapporto == std::floor(rapporto))
+        return {};
+    const QPointF origine = QPointF(widget->mapTo(widget->window(), QPoint())) * rapporto;
+    return origine - QPointF(qRound(origine.x()), qRound(origine.y()));
+}
+
+void DisegnoTenuto::Copia(QPainter &painter, const QWidget *widget, const QPixmap &immagine)
+{
+    painter.drawPixmap(-Fase(widget) / widget->devicePixelRatioF(), immagine);
+}
+
 QPixmap DisegnoTenuto::Disegna(const QWidget *widget, const QColor &sotto,
                                const std::function<void(QPainter &)> &disegno)
 {
@@ -56,6 +74,8 @@ void DisegnoTenuto::DisegnaIn(QImage &tela, const QWidget *widget, const QColor 
     tela.setDevicePixelRatio(rapporto);
     tela.fill(sotto);
     QPainter p(&tela);
+    if (const QPointF fase = Fase(widget); !fase.isNull())
+        p.translate(fase / rapporto);
     disegno(p);
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QPointF>
 
 #include <functional>
 
@@ -24,8 +25,15 @@ class DisegnoTenuto final {
     // for one colour: no window puts a widget that keeps its look on one.)
     static QColor ColoreSotto(const QWidget *widget);
 
+    // How far off the grid of device pixels the widget's origin falls in its
+    // window, in device pixels from -0.5 to below 0.5: none at a whole pixel
+    // ratio; at another, a widget's place may start within a pixel, and what
+    // it paints is rasterised at that fraction.
+    static QPointF Fase(const QWidget *widget);
+
     // The widget's look at its size and the screen's pixel ratio, drawn by
-    // disegno on the colour sotto, in whole device pixels.
+    // disegno on the colour sotto, in whole device pixels, at the widget's
+    // Fase: drawn with Copia, each pixel is the one painting it anew gives.
     static QPixmap Disegna(const QWidget *widget, const QColor &sotto,
                            const std::function<void(QPainter &)> &disegno);
     // The same, drawn into tela, whose memory serves again while the size
@@ -33,6 +41,10 @@ class DisegnoTenuto final {
     // system more than drawing it.
     static void DisegnaIn(QImage &tela, const QWidget *widget, const QColor &sotto,
                           const std::function<void(QPainter &)> &disegno);
+
+    // Draws a picture made by Disegna or DisegnaIn for the widget at its
+    // place, on whole device pixels.
+    static void Copia(QPainter &painter, const QWidget *widget, const QPixmap &immagine);
 
     // Whether the widget paints every pixel of its place. One that stops
     // covering it has what lies beneath painted again: at once when told

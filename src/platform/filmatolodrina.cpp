@@ -290,7 +290,7 @@ void FilmatoLodrina::paintEvent(QPaintEvent *evento)
     QPainter painter(this);
     m_ultimaDaMemoria = daImmagini() && preparaImmagini();
     if (m_ultimaDaMemoria)
-        m_immagini.Disegna(painter, m_ritocchi, evento->region());
+        m_immagini.Disegna(painter, m_ritocchi, evento->region(), m_chiaveImmagini.fase);
     else
         disegnaIn(&painter, rect(), evento->rect());
 }
@@ -315,7 +315,8 @@ bool FilmatoLodrina::daImmagini() const
 // much of the house painted) is drawn as it comes: it seldom comes back.
 bool FilmatoLodrina::preparaImmagini()
 {
-    const ChiaveImmagini adesso{size(), devicePixelRatioF(), sfondo().rgba()};
+    const ChiaveImmagini adesso{size(), devicePixelRatioF(), DisegnoTenuto::Fase(this),
+                                sfondo().rgba()};
     if (!(adesso == m_chiaveImmagini)) {
         m_immagini.Svuota();
         m_chiaveImmagini = adesso;
@@ -327,7 +328,7 @@ bool FilmatoLodrina::preparaImmagini()
         !m_immagini.Vuota() && zonaDiversa(m_immagini.StatoBase(), &zona) && !zona.isEmpty();
     qint64 pixel = 0;
     if (variante) {
-        zona = ImmaginiFilmato::InPixel(zona, adesso.rapporto);
+        zona = ImmaginiFilmato::InPixel(zona, adesso.rapporto, adesso.fase);
         for (const QRect &z : std::as_const(zona))
             pixel += qint64(z.width()) * z.height();
     }
@@ -339,7 +340,8 @@ bool FilmatoLodrina::preparaImmagini()
     // differ are left out; the others are drawn whole, where the base has
     // them, so each kept pixel is the one a whole drawing has.
     const QRectF area =
-        piccola ? ImmaginiFilmato::InLogici(zona.boundingRect(), adesso.rapporto) : QRectF();
+        piccola ? ImmaginiFilmato::InLogici(zona.boundingRect(), adesso.rapporto, adesso.fase)
+                : QRectF();
     DisegnoTenuto::DisegnaIn(m_tela, this, sfondo(),
                              [&](QPainter &p) { disegnaDocumento(&p, rect(), area); });
     ++m_disegnate;

@@ -88,6 +88,7 @@ class FilmatoLodrina final : public QWidget {
     struct ChiaveImmagini {
         QSize misura;
         qreal rapporto = 0;
+        QPointF fase;
         QRgb sfondo = 0;
         bool operator==(const ChiaveImmagini &) const = default;
     };

@@ -71,7 +71,7 @@ void ImmagineEsercizio::paintEvent(QPaintEvent *)
     if (Vuota())
         return;
     if (ultimaDaMemoria)
-        p.drawPixmap(0, 0, Tenuta(sotto));
+        DisegnoTenuto::Copia(p, this, Tenuta(sotto));
     else
         Disegna(p);
 }
@@ -80,7 +80,7 @@ void ImmagineEsercizio::paintEvent(QPaintEvent *)
 // and kept first when there is none.
 const QPixmap &ImmagineEsercizio::Tenuta(const QColor &sotto)
 {
-    const Chiave adesso{size(), devicePixelRatioF(), sotto.rgba()};
+    const Chiave adesso{size(), devicePixelRatioF(), DisegnoTenuto::Fase(this), sotto.rgba()};
     if (tenuta.isNull() || !(adesso == chiave)) {
         chiave = adesso;
         tenuta = DisegnoTenuto::Disegna(this, sotto, [this](QPainter &p) { Disegna(p); });

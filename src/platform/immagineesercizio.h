@@ -59,6 +59,7 @@ class ImmagineEsercizio final : public QWidget {
     struct Chiave {
         QSize misura;
         qreal rapporto = 0;
+        QPointF fase;
         QRgb sotto = 0;
         bool operator==(const Chiave &) const = default;
     };

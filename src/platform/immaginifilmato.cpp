@@ -3,28 +3,28 @@
 #include <QPainter>
 #include <cmath>
 
-QRect ImmaginiFilmato::InPixel(const QRect &logico, qreal rapporto)
+QRect ImmaginiFilmato::InPixel(const QRect &logico, qreal rapporto, QPointF fase)
 {
-    return QRectF(QPointF(logico.topLeft()) * rapporto, QSizeF(logico.size()) * rapporto)
+    return QRectF(QPointF(logico.topLeft()) * rapporto + fase, QSizeF(logico.size()) * rapporto)
         .toAlignedRect();
 }
 
-QRectF ImmaginiFilmato::InLogici(const QRect &pixel, qreal rapporto)
+QRectF ImmaginiFilmato::InLogici(const QRect &pixel, qreal rapporto, QPointF fase)
 {
-    return QRectF(QPointF(pixel.topLeft()) / rapporto, QSizeF(pixel.size()) / rapporto);
+    return QRectF((QPointF(pixel.topLeft()) - fase) / rapporto, QSizeF(pixel.size()) / rapporto);
 }
 
 // At a whole pixel ratio each rectangle grows alike and the region keeps its
 // bands; another ratio rounds each rectangle outwards, and the pieces are
 // joined again.
-QRegion ImmaginiFilmato::InPixel(const QRegion &logica, qreal rapporto)
+QRegion ImmaginiFilmato::InPixel(const QRegion &logica, qreal rapporto, QPointF fase)
 {
-    if (rapporto == 1)
+    if (rapporto == 1 && fase.isNull())
         return logica;
     QRegion pixel;
-    if (rapporto != std::floor(rapporto)) {
+    if (rapporto != std::floor(rapporto) || !fase.isNull()) {
         for (const QRect &r : logica)
-            pixel += InPixel(r, rapporto);
+            pixel += InPixel(r, rapporto, fase);
         return pixel;
     }
     QList<QRect> rettangoli;
@@ -81,16 +81,17 @@ bool ImmaginiFilmato::Contiene(const Stato &stato) const
 // event allows, which no clip of the painter widens): under a clip of many
 // rectangles Qt blends a picture pixel by pixel, five times slower than the
 // line by line copy it makes inside one rectangle.
-void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegion &zona)
+void ImmaginiFilmato::Disegna(QPainter &painter, const Stato &stato, const QRegion &zona,
+                              QPointF fase)
 {
     const qreal rapporto = base.devicePixelRatio();
     painter.save();
     const auto copia = [&](const QRect &dove, const QImage &immagine, QPoint origine) {
-        const QRectF logico = InLogici(dove, rapporto);
+        const QRectF logico = InLogici(dove, rapporto, fase);
         painter.setClipRect(logico, Qt::ReplaceClip);
         painter.drawImage(logico, immagine, QRectF(dove.translated(-origine)));
     };
-    QRegion daBase = InPixel(zona, rapporto) & base.rect();
+    QRegion daBase = InPixel(zona, rapporto, fase) & base.rect();
     const qsizetype variante = stato == statoBase ? -1 : indiceVariante(stato);
     if (variante >= 0) {
         varianti.move(variante, 0);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QRegion>
 
@@ -19,11 +20,12 @@ class ImmaginiFilmato final {
     static constexpr qsizetype MassimoStati = 10;
 
     // The device pixels that cover a rectangle, or a region, of logical
-    // pixels.
-    static QRect InPixel(const QRect &logico, qreal rapporto);
-    static QRegion InPixel(const QRegion &logica, qreal rapporto);
+    // pixels, for a player whose origin falls fase off the grid of device
+    // pixels (DisegnoTenuto::Fase).
+    static QRect InPixel(const QRect &logico, qreal rapporto, QPointF fase = {});
+    static QRegion InPixel(const QRegion &logica, qreal rapporto, QPointF fase = {});
     // The logical place of a rectangle of device pixels.
-    static QRectF InLogici(const QRect &pixel, qreal rapporto);
+    static QRectF InLogici(const QRect &pixel, qreal rapporto, QPointF fase = {});
 
     void Svuota();
     bool Vuota() const { return base.isNull(); }
@@ -39,8 +41,9 @@ class ImmaginiFilmato final {
 
     // Draws the part zona (logical pixels) of a state kept (the base or
     // another) at the painter's origin, within the paint event's clipping;
-    // a clip the painter was given beside it is left aside.
-    void Disegna(QPainter &painter, const Stato &stato, const QRegion &zona);
+    // a clip the painter was given beside it is left aside. The pictures
+    // were drawn at fase.
+    void Disegna(QPainter &painter, const Stato &stato, const QRegion &zona, QPointF fase);
 
   private:
     struct Pezzo {

@@ -559,24 +559,30 @@ void TestFilmatoLodrina::filmatiSenzaAvvisi()
 void TestFilmatoLodrina::pixelDiUnaRegione_data()
 {
     QTest::addColumn<qreal>("rapporto");
+    QTest::addColumn<QPointF>("fase");
     for (const qreal r : {1.0, 2.0, 3.0, 1.25, 1.5})
-        QTest::newRow(qPrintable(QString::number(r))) << r;
+        QTest::newRow(qPrintable(QString::number(r))) << r << QPointF();
+    QTest::newRow("1.25, a quarter off") << 1.25 << QPointF(0.25, -0.25);
+    QTest::newRow("1.5, half off") << 1.5 << QPointF(-0.5, 0);
 }
 
 // The device pixels of a region of logical pixels are those whose square
-// meets one of its rectangles scaled by the pixel ratio, no more.
+// meets one of its rectangles scaled by the pixel ratio and moved by the
+// player's fraction of a pixel off the grid, no more.
 void TestFilmatoLodrina::pixelDiUnaRegione()
 {
     QFETCH(qreal, rapporto);
+    QFETCH(QPointF, fase);
     QRegion logica;
     for (const QRect &r : {QRect(3, 2, 9, 5), QRect(7, 5, 12, 3), QRect(1, 11, 4, 4),
                            QRect(14, 11, 3, 6), QRect(6, 9, 1, 1)})
         logica += r;
-    const QRegion pixel = ImmaginiFilmato::InPixel(logica, rapporto);
+    const QRegion pixel = ImmaginiFilmato::InPixel(logica, rapporto, fase);
     const auto tocca = [&](int x, int y) {
         for (const QRect &l : logica) {
-            if (x + 1 > l.left() * rapporto && x < (l.right() + 1) * rapporto &&
-                y + 1 > l.top() * rapporto && y < (l.bottom() + 1) * rapporto)
+            if (x + 1 > l.left() * rapporto + fase.x() &&
+                x < (l.right() + 1) * rapporto + fase.x() &&
+                y + 1 > l.top() * rapporto + fase.y() && y < (l.bottom() + 1) * rapporto + fase.y())
                 return true;
         }
         return false;

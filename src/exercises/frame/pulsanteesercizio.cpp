@@ -84,7 +84,7 @@ void PulsanteEsercizio::paintEvent(QPaintEvent *)
     ultimaDaMemoria = sotto.isValid();
     DisegnoTenuto::Coprente(this, ultimaDaMemoria);
     if (ultimaDaMemoria)
-        p.drawPixmap(0, 0, FacciaTenuta(sotto));
+        DisegnoTenuto::Copia(p, this, FacciaTenuta(sotto));
     else
         DisegnaFaccia(p);
 }
@@ -93,7 +93,7 @@ void PulsanteEsercizio::paintEvent(QPaintEvent *)
 // kept first when there is none.
 const QPixmap &PulsanteEsercizio::FacciaTenuta(const QColor &sotto)
 {
-    const Contenuto adesso{size(), devicePixelRatioF(), text(), font()};
+    const Contenuto adesso{size(), devicePixelRatioF(), DisegnoTenuto::Fase(this), text(), font()};
     if (!(adesso == contenuto)) {
         contenuto = adesso;
         facce.clear();

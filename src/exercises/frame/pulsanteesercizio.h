@@ -68,6 +68,7 @@ class PulsanteEsercizio final : public QAbstractButton {
     struct Contenuto {
         QSize misura;
         qreal rapporto = 0;
+        QPointF fase;
         QString testo;
         QFont carattere;
         bool operator==(const Contenuto &) const = default;
