@@ -17,49 +17,7 @@ namespace {
 
 using confronto::Differenza;
 using confronto::SulloSchermo;
-
-// The largest difference of one colour channel between two pictures of the
-// same size.
-int ScartoMassimo(const QImage &a, const QImage &b)
-{
-    int scarto = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            scarto = std::max({scarto, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                               std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return scarto;
-}
-
-// The widget as the last repaints left it on screen, against the widget
-// drawn anew as a whole with its kept pictures turned off: "" when they are
-// the same. dalleTenute tells whether the last repaint used kept pictures.
-// A part of a house movie drawn anew on its own (a part shown, hidden or
-// painted) may differ from the whole drawn at once by two in a colour
-// channel, as it always has: that much is let pass where the repaint did
-// not come from kept pictures; a part left out of a repaint differs by far
-// more.
-template <class Widget>
-QString UgualeAlNuovo(Widget *w, void (Widget::*inMemoria)(bool), bool *dalleTenute = nullptr)
-{
-    const QImage visto = SulloSchermo(w);
-    const bool tenute = w->UltimaDaMemoria();
-    if (dalleTenute)
-        *dalleTenute = tenute;
-    (w->*inMemoria)(false);
-    w->update();
-    const QImage nuovo = SulloSchermo(w);
-    (w->*inMemoria)(true);
-    if (visto.size() != w->size() * w->devicePixelRatio())
-        return u"the screen does not show the whole widget"_s;
-    if (!tenute && visto.size() == nuovo.size() && ScartoMassimo(visto, nuovo) <= 2)
-        return {};
-    const QString d = Differenza(visto, nuovo);
-    return d.isEmpty() ? d : (tenute ? u"kept: "_s : u"drawn: "_s) + d;
-}
+using confronto::UgualeAlNuovo;
 
 QString CasaUguale(FilmatoLodrina *f, bool *dalleTenute = nullptr)
 {

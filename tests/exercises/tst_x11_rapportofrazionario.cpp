@@ -28,16 +28,9 @@ QString TenutaEDiretta(Widget *w, void (Widget::*inMemoria)(bool), bool tutto = 
 {
     if (tutto)
         w->update();
-    const QImage tenuta = SulloSchermo(w);
-    if (!w->UltimaDaMemoria())
-        return u"the repaint did not use the kept look"_s;
-    (w->*inMemoria)(false);
-    w->update();
-    const QImage nuova = SulloSchermo(w);
-    (w->*inMemoria)(true);
-    if (tenuta.isNull())
-        return u"nothing grabbed"_s;
-    return confronto::Differenza(tenuta, nuova);
+    bool tenuta = false;
+    const QString errore = confronto::UgualeAlNuovo(w, inMemoria, &tenuta);
+    return tenuta ? errore : u"the repaint did not use the kept look"_s;
 }
 
 struct Fondo {
