@@ -47,23 +47,23 @@ QPointF DisegnoTenuto::Fase(const QWidget *widget)
     return origine - QPointF(qRound(origine.x()), qRound(origine.y()));
 }
 
-void DisegnoTenuto::Copia(QPainter &painter, const QWidget *widget, const QPixmap &immagine)
+void DisegnoTenuto::Copia(QPainter &painter, const QPixmap &immagine, QPointF fase)
 {
-    painter.drawPixmap(-Fase(widget) / widget->devicePixelRatioF(), immagine);
+    painter.drawPixmap(-fase / immagine.devicePixelRatio(), immagine);
 }
 
-QPixmap DisegnoTenuto::Disegna(const QWidget *widget, const QColor &sotto,
+QPixmap DisegnoTenuto::Disegna(const QWidget *widget, const QColor &sotto, QPointF fase,
                                const std::function<void(QPainter &)> &disegno)
 {
     QImage immagine;
-    DisegnaIn(immagine, widget, sotto, disegno);
+    DisegnaIn(immagine, widget, sotto, fase, disegno);
     return QPixmap::fromImage(std::move(immagine));
 }
 
 // An opaque colour beneath gives a picture without alpha, as a pixmap
 // filled with it is.
 void DisegnoTenuto::DisegnaIn(QImage &tela, const QWidget *widget, const QColor &sotto,
-                              const std::function<void(QPainter &)> &disegno)
+                              QPointF fase, const std::function<void(QPainter &)> &disegno)
 {
     const qreal rapporto = widget->devicePixelRatioF();
     const QSize misura(qCeil(widget->width() * rapporto), qCeil(widget->height() * rapporto));
@@ -74,7 +74,7 @@ void DisegnoTenuto::DisegnaIn(QImage &tela, const QWidget *widget, const QColor 
     tela.setDevicePixelRatio(rapporto);
     tela.fill(sotto);
     QPainter p(&tela);
-    if (const QPointF fase = Fase(widget); !fase.isNull())
+    if (!fase.isNull())
         p.translate(fase / rapporto);
     disegno(p);
 }

@@ -32,19 +32,20 @@ class DisegnoTenuto final {
     static QPointF Fase(const QWidget *widget);
 
     // The widget's look at its size and the screen's pixel ratio, drawn by
-    // disegno on the colour sotto, in whole device pixels, at the widget's
-    // Fase: drawn with Copia, each pixel is the one painting it anew gives.
-    static QPixmap Disegna(const QWidget *widget, const QColor &sotto,
+    // disegno on the colour sotto, in whole device pixels, at fase (the
+    // widget's Fase, found once for the look's key): copied with Copia at the
+    // same fase, each pixel is the one painting it anew gives.
+    static QPixmap Disegna(const QWidget *widget, const QColor &sotto, QPointF fase,
                            const std::function<void(QPainter &)> &disegno);
     // The same, drawn into tela, whose memory serves again while the size
     // stays: a picture as large as a house player on fresh memory costs the
     // system more than drawing it.
-    static void DisegnaIn(QImage &tela, const QWidget *widget, const QColor &sotto,
+    static void DisegnaIn(QImage &tela, const QWidget *widget, const QColor &sotto, QPointF fase,
                           const std::function<void(QPainter &)> &disegno);
 
-    // Draws a picture made by Disegna or DisegnaIn for the widget at its
-    // place, on whole device pixels.
-    static void Copia(QPainter &painter, const QWidget *widget, const QPixmap &immagine);
+    // Draws a picture made by Disegna at fase in the widget's place, on whole
+    // device pixels.
+    static void Copia(QPainter &painter, const QPixmap &immagine, QPointF fase);
 
     // Whether the widget paints every pixel of its place. One that stops
     // covering it has what lies beneath painted again: at once when told

@@ -342,7 +342,7 @@ bool FilmatoLodrina::preparaImmagini()
     const QRectF area =
         piccola ? ImmaginiFilmato::InLogici(zona.boundingRect(), adesso.rapporto, adesso.fase)
                 : QRectF();
-    DisegnoTenuto::DisegnaIn(m_tela, this, sfondo(),
+    DisegnoTenuto::DisegnaIn(m_tela, this, sfondo(), adesso.fase,
                              [&](QPainter &p) { disegnaDocumento(&p, rect(), area); });
     ++m_disegnate;
     if (piccola)

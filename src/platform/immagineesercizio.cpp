@@ -70,10 +70,12 @@ void ImmagineEsercizio::paintEvent(QPaintEvent *)
     DisegnoTenuto::Coprente(this, ultimaDaMemoria);
     if (Vuota())
         return;
-    if (ultimaDaMemoria)
-        DisegnoTenuto::Copia(p, this, Tenuta(sotto));
-    else
+    if (ultimaDaMemoria) {
+        const QPixmap &immagine = Tenuta(sotto);
+        DisegnoTenuto::Copia(p, immagine, chiave.fase);
+    } else {
         Disegna(p);
+    }
 }
 
 // The kept picture for the control as it is now, on the colour sotto; drawn
@@ -83,7 +85,8 @@ const QPixmap &ImmagineEsercizio::Tenuta(const QColor &sotto)
     const Chiave adesso{size(), devicePixelRatioF(), DisegnoTenuto::Fase(this), sotto.rgba()};
     if (tenuta.isNull() || !(adesso == chiave)) {
         chiave = adesso;
-        tenuta = DisegnoTenuto::Disegna(this, sotto, [this](QPainter &p) { Disegna(p); });
+        tenuta =
+            DisegnoTenuto::Disegna(this, sotto, chiave.fase, [this](QPainter &p) { Disegna(p); });
         ++disegnate;
     }
     return tenuta;

@@ -83,10 +83,12 @@ void PulsanteEsercizio::paintEvent(QPaintEvent *)
     const QColor sotto = facceInMemoria ? DisegnoTenuto::ColoreSotto(this) : QColor();
     ultimaDaMemoria = sotto.isValid();
     DisegnoTenuto::Coprente(this, ultimaDaMemoria);
-    if (ultimaDaMemoria)
-        DisegnoTenuto::Copia(p, this, FacciaTenuta(sotto));
-    else
+    if (ultimaDaMemoria) {
+        const QPixmap &faccia = FacciaTenuta(sotto);
+        DisegnoTenuto::Copia(p, faccia, contenuto.fase);
+    } else {
         DisegnaFaccia(p);
+    }
 }
 
 // The kept face for the button as it is now, on the colour sotto; drawn and
@@ -107,8 +109,8 @@ const QPixmap &PulsanteEsercizio::FacciaTenuta(const QColor &sotto)
     }
     // The kept face holds the colour beneath in its corners and covers the
     // whole button, so the widget beneath need not be painted under it.
-    const QPixmap pixmap =
-        DisegnoTenuto::Disegna(this, sotto, [this](QPainter &p) { DisegnaFaccia(p); });
+    const QPixmap pixmap = DisegnoTenuto::Disegna(this, sotto, contenuto.fase,
+                                                  [this](QPainter &p) { DisegnaFaccia(p); });
     ++facceDisegnate;
     if (facce.size() == MassimoFacce)
         facce.removeLast();
