@@ -14,6 +14,9 @@
 // - the machine's own part of the worst steps: every step waits once for
 //   the X server; two threads passing a byte to and fro as many times show
 //   how late this machine wakes a waiting process, with no window at all.
+//   Each series also tells the CPU time this program and the X server spent
+//   in its steps, and splits its worst step into them and the time neither
+//   ran: a worst step made of waiting is the machine's, not the program's.
 // Meant for a 1920 x 1080 screen:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_frame [FormEs1 ...]
 // Window names as arguments measure those exercise windows alone beside the
@@ -39,6 +42,7 @@
 #include "misure.h"
 #include "programma.h"
 #include "riquadro.h"
+#include "tempiprocessi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,6 +68,13 @@ constexpr double LimiteTempo = 15.0;
 constexpr double LimiteRapporto = 2.5;
 
 struct Misure : banco::Serie {
+    std::vector<banco::TempiPasso> parti; // in step order
+
+    void Aggiungi(const banco::TempiPasso &t)
+    {
+        ms.push_back(t.muro);
+        parti.push_back(t);
+    }
     double Media() const
     {
         double s = 0;
@@ -75,6 +86,33 @@ struct Misure : banco::Serie {
     {
         std::printf("  %-44s median %.3f ms, mean %.3f ms, 99%% %.3f ms, worst %.3f ms\n", nome,
                     Percentile(0.5), Media(), Percentile(0.99), Massimo());
+        StampaParti();
+    }
+    // Where the time went: the CPU time of this program and of the X server
+    // (median and worst), and the worst step split between them and the
+    // time neither ran.
+    void StampaParti() const
+    {
+        if (parti.empty())
+            return;
+        std::vector<double> programma, server;
+        for (const banco::TempiPasso &t : parti) {
+            programma.push_back(t.programma);
+            server.push_back(t.server);
+        }
+        const auto &peggiore =
+            *std::max_element(parti.begin(), parti.end(),
+                              [](const auto &a, const auto &b) { return a.muro < b.muro; });
+        if (peggiore.server < 0) {
+            std::printf("  %-44s CPU here %.3f / %.3f ms (median / worst)\n", "",
+                        banco::Percentile(programma, 0.5), banco::Percentile(programma, 1));
+            return;
+        }
+        std::printf("  %-44s CPU here %.3f / %.3f ms, X server %.3f / %.3f ms (median / worst);\n"
+                    "  %-44s worst step %.3f = %.3f here + %.3f X server + %.3f neither running\n",
+                    "", banco::Percentile(programma, 0.5), banco::Percentile(programma, 1),
+                    banco::Percentile(server, 0.5), banco::Percentile(server, 1), "", peggiore.muro,
+                    peggiore.programma, peggiore.server, peggiore.Fermi());
     }
 };
 
@@ -189,12 +227,12 @@ int PassiGriglia(Griglia *g, bool riferimento, int passi, Misure &m, ContaPittur
         Ridisegna();
     }
     conta.n = 0;
-    QElapsedTimer t;
+    banco::Cronometro t;
     for (int i = 0; i < passi; ++i) {
-        t.start();
+        t.Avvia();
         g->Passo();
         Ridisegna();
-        m.ms.push_back(t.nsecsElapsed() / 1e6);
+        m.Aggiungi(t.Ferma());
     }
     return conta.n;
 }
@@ -226,12 +264,12 @@ void PassiEsercizio(int voce, int passi, Misure &m, Misure &primi)
     if (!f)
         return;
     Ridisegna();
-    QElapsedTimer t;
+    banco::Cronometro t;
     for (int i = 0; i < 12 + passi; ++i) {
-        t.start();
+        t.Avvia();
         QTest::keyClick(f->PictureScansioneManuale(), Qt::Key_Space);
         Ridisegna();
-        (i < 12 ? primi : m).ms.push_back(t.nsecsElapsed() / 1e6);
+        (i < 12 ? primi : m).Aggiungi(t.Ferma());
     }
     GestoreFinestre::Scarica(f);
     banco::Elabora();
