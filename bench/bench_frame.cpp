@@ -70,6 +70,7 @@ constexpr double LimiteRapporto = 2.5;
 struct Misure : banco::Serie {
     std::vector<banco::TempiPasso> parti; // in step order
 
+    using banco::Serie::Aggiungi;
     void Aggiungi(const banco::TempiPasso &t)
     {
         ms.push_back(t.muro);
