@@ -5,6 +5,8 @@
 // of the wall time is time neither of them ran (at least that much, as the
 // two may run at once): waiting for the machine to wake one of them up.
 
+#include "misure.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QtGlobal>
@@ -16,20 +18,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 
 namespace banco {
-
-// A process's CPU clock (all its threads, as the scheduler counts them),
-// read with one system call; -1 if it cannot be read.
-inline qint64 TempoCpu(clockid_t orologio)
-{
-    timespec t{};
-    if (::clock_gettime(orologio, &t) != 0)
-        return -1;
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
 
 // The process of the local X server on DISPLAY (":N" or ":N.S"), found as
 // the peer of a connection to its socket; 0 if there is none on this machine.
@@ -79,26 +70,36 @@ class Cronometro {
     }
     void Avvia()
     {
-        programma0 = TempoCpu(CLOCK_PROCESS_CPUTIME_ID);
-        server0 = server ? TempoCpu(orologioServer) : 0;
+        programma0 = TempoCpu();
+        server0 = TempoServer();
         orologio.start();
     }
     TempiPasso Ferma()
     {
         TempiPasso t;
-        t.muro = double(orologio.nsecsElapsed()) / 1e6;
-        t.programma = double(TempoCpu(CLOCK_PROCESS_CPUTIME_ID) - programma0) / 1e6;
+        t.muro = Ms(orologio);
+        t.programma = TempoCpu() - programma0;
         if (server)
-            t.server = double(TempoCpu(orologioServer) - server0) / 1e6;
+            t.server = TempoServer() - server0;
         return t;
     }
 
   private:
+    // The X server's CPU time (all its threads) in milliseconds, read with
+    // one system call; 0 without one.
+    double TempoServer() const
+    {
+        timespec t{};
+        if (!server || ::clock_gettime(orologioServer, &t) != 0)
+            return 0;
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+
     bool server = false;
     clockid_t orologioServer{};
     QElapsedTimer orologio;
-    qint64 programma0 = 0;
-    qint64 server0 = 0;
+    double programma0 = 0;
+    double server0 = 0;
 };
 
 } // namespace banco
