@@ -71,6 +71,7 @@ void ImmagineEsercizio::paintEvent(QPaintEvent *)
     if (Vuota())
         return;
     if (ultimaDaMemoria) {
+        // Found first: finding it may renew the key whose fase the copy uses.
         const QPixmap &immagine = Tenuta(sotto);
         DisegnoTenuto::Copia(p, immagine, chiave.fase);
     } else {

@@ -84,6 +84,7 @@ void PulsanteEsercizio::paintEvent(QPaintEvent *)
     ultimaDaMemoria = sotto.isValid();
     DisegnoTenuto::Coprente(this, ultimaDaMemoria);
     if (ultimaDaMemoria) {
+        // Found first: finding it may renew the key whose fase the copy uses.
         const QPixmap &faccia = FacciaTenuta(sotto);
         DisegnoTenuto::Copia(p, faccia, contenuto.fase);
     } else {
