@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev libgl-dev
   libqt6svg6
-  xvfb xauth cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
+  xvfb xauth cups cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils libcups2-dev
   python3 python3-fonttools python3-brotli espeak-ng sox fonts-ecolier-court
   fontconfig fonts-dejavu-core appstream desktop-file-utils
   libxcb-xkb-dev libfontconfig-dev qt6-translations-l10n xdotool btrfs-progs

@@ -3,9 +3,11 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # ---- Print system for the printing tests ------------------------------------------------
-# The results-log tests print for real through CUPS: cupsd running, the cups-pdf queue "PDF"
-# as the default printer writing its PDFs to $HOME/PDF, and two cups-pdf queues that fail on
-# purpose: "VelmorandiFerma" (stopped) and "VelmorandiRifiuta" (refusing jobs).
+# The printing tests print for real through CUPS: cupsd running, the cups-pdf queue "PDF"
+# as the default printer writing its PDFs to $HOME/PDF, two cups-pdf queues that fail on
+# purpose: "VelmorandiFerma" (stopped) and "VelmorandiRifiuta" (refusing jobs), and two whose
+# default paper is not A4: "VelmorandiA5" by its own setting, "VelmorandiLetter" by the
+# user's (lpoptions).
 # VELMORANDI_NO_CUPS=1 leaves this out, and the tests that need it then skip.
 cups_running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
 
@@ -24,9 +26,11 @@ prepare_printing() {
     $sudo sed -i "s|^#*Out .*|Out $out|" /etc/cups/cups-pdf.conf
   ppd=$(lpinfo -m | awk '/cups-pdf\/CUPS-PDF_opt.ppd/ {print $1; exit}')
   [ -n "$ppd" ] || { echo "test.sh: the cups-pdf driver is not installed" >&2; return 1; }
-  for queue in PDF VelmorandiFerma VelmorandiRifiuta; do
+  for queue in PDF VelmorandiFerma VelmorandiRifiuta VelmorandiA5 VelmorandiLetter; do
     $sudo lpadmin -p "$queue" -v cups-pdf:/ -m "$ppd" -E 2>/dev/null
   done
+  $sudo lpadmin -p VelmorandiA5 -o PageSize=A5
+  lpoptions -p VelmorandiLetter -o media=Letter >/dev/null
   # Rendered through pdftocairo, the printed PDF keeps its text for pdftotext.
   $sudo lpadmin -p PDF -o pdftops-renderer-default=pdftocairo
   $sudo lpadmin -d PDF

@@ -23,6 +23,14 @@ class CodaCups final {
     // stopped (its jobs would wait unprinted).
     static Esito Cerca(const QString &nome, QPrinterInfo *info);
 
+    // The page a queue prints on: carta, or when it is not valid the queue's
+    // default paper (its own, or the one the user chose for it with
+    // lpoptions), turned as orientamento says, with its margins where the
+    // area the printer can print begins (none on a queue that prints to the
+    // edges). Invalid for a printer that is not known.
+    static QPageLayout Pagina(const QPrinterInfo &info, const QPageSize &carta,
+                              QPageLayout::Orientation orientamento);
+
     // What a job tells the queue besides its document, as name and value.
     using Opzioni = QList<std::pair<QByteArray, QByteArray>>;
 

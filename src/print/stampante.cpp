@@ -1,5 +1,6 @@
 #include "stampante.h"
 
+#include "codacups.h"
 #include "lingua.h"
 #include "messaggi.h"
 
@@ -42,18 +43,34 @@ void Unisci(const QPrinterInfo &info, DevMode &dm)
     dm.valido = true;
 }
 
+QPageLayout::Orientation Orientamento(const DevMode &dm)
+{
+    return dm.orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The page with the stored settings: their paper in their orientation, with
+// the margins chosen in the settings dialog or else the printer's own, where
+// its printable area begins.
+QPageLayout PaginaDi(const QPrinterInfo &info, const DevMode &dm)
+{
+    QPageLayout pagina = CodaCups::Pagina(info, dm.carta, Orientamento(dm));
+    if (dm.margini && pagina.isValid()) {
+        pagina.setUnits(QPageLayout::Millimeter);
+        pagina.setMargins(dm.mm);
+    }
+    return pagina;
+}
+
 std::unique_ptr<QPrinter> Crea(const QString &nome, const DevMode &dm)
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
     if (info.isNull())
         return nullptr;
+    const QPageLayout pagina = PaginaDi(info, dm);
     auto stampante = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (dm.carta.isValid())
-        stampante->setPageSize(dm.carta);
-    stampante->setPageOrientation(dm.orientamento == 2 ? QPageLayout::Landscape
-                                                       : QPageLayout::Portrait);
-    if (dm.margini)
-        stampante->setPageMargins(dm.mm, QPageLayout::Millimeter);
+    stampante->setPageSize(pagina.pageSize());
+    stampante->setPageOrientation(pagina.orientation());
+    stampante->setPageMargins(pagina.margins(QPageLayout::Millimeter), QPageLayout::Millimeter);
     stampante->setCopyCount(dm.copie > 0 ? dm.copie : 1);
     return stampante;
 }
@@ -155,8 +172,7 @@ QStringList Stampante::Elenco()
 
 QPageLayout Stampante::Pagina(const QString &nome, const DevMode &dm)
 {
-    const auto stampante = Crea(nome, dm);
-    return stampante ? stampante->pageLayout() : QPageLayout();
+    return PaginaDi(QPrinterInfo::printerInfo(nome), dm);
 }
 
 QSize Stampante::DimensioniFoglio(const QPageLayout &pagina)

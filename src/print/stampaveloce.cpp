@@ -56,7 +56,8 @@ bool StampaVeloce::Stampa(QWidget *finestra)
     const QImage immagine = MotoreStampa::Stampabile(MotoreStampa::Legge_Form(finestra, finestra));
     if (immagine.isNull())
         return false;
-    const QPageLayout pagina = QPrinter(info, QPrinter::HighResolution).pageLayout();
+    // The queue's own paper, or the one the user chose for it.
+    const QPageLayout pagina = CodaCups::Pagina(info, QPageSize(), QPageLayout::Portrait);
     const auto disegna = [&immagine](QPrinter *stampante, QString *errore) {
         QPainter painter;
         if (!painter.begin(stampante)) {

@@ -175,9 +175,8 @@ StampaGriglia::Esito StampaGriglia::Cerca(const QString &nome, QPrinterInfo *inf
 bool StampaGriglia::Stampa(const QPrinterInfo &info, const Contenuto &c, const QString &documento,
                            QString *errore)
 {
-    // The page as the printer has it (paper, printable area), turned landscape.
-    QPageLayout pagina = QPrinter(info, QPrinter::HighResolution).pageLayout();
-    pagina.setOrientation(QPageLayout::Landscape);
+    // The queue's own paper, or the one the user chose for it, turned landscape.
+    const QPageLayout pagina = CodaCups::Pagina(info, QPageSize(), QPageLayout::Landscape);
     qCInfo(lcStampaGriglia) << "printing" << c.righe.size() << "rows on" << info.printerName();
     const CodaCups::Lavoro lavoro = CodaCups::Stampa(
         info.printerName(), pagina, documento,

@@ -8,6 +8,7 @@
 
 #include "cartelle.h"
 #include "casellafigura.h"
+#include "codeprova.h"
 #include "finestra.h"
 #include "frmstampa.h"
 #include "gestorefinestre.h"
@@ -202,80 +203,7 @@ inline void ScegliCarta(QPageSetupDialog *proprieta, const QPageSize &carta)
 
 // ---- the pages printed through CUPS ------------------------------------------------------
 
-inline QString Esegui(const QString &programma, const QStringList &argomenti, bool *ok = nullptr)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    const bool finito = p.waitForFinished(60000);
-    if (ok)
-        *ok = finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-inline QString CartellaPdf()
-{
-    return QDir::homePath() + u"/PDF"_s;
-}
-
-// A job title no other test run uses.
-inline QString Titolo(const QString &nome)
-{
-    return u"Velmorandi%1%2"_s.arg(nome).arg(QCoreApplication::applicationPid());
-}
-
-// The PDFs cups-pdf wrote for jobs of that title (it names them after it).
-inline QStringList PdfDi(const QString &titolo)
-{
-    QStringList trovati;
-    QDirIterator it(CartellaPdf(), {titolo + u"*.pdf"_s}, QDir::Files);
-    while (it.hasNext())
-        trovati << it.next();
-    trovati.sort();
-    return trovati;
-}
-
-// Waits until n finished PDFs of that title are there (at most 90 s).
-inline QStringList AspettaPdf(const QString &titolo, int n)
-{
-    QElapsedTimer tempo;
-    tempo.start();
-    while (tempo.elapsed() < 90000) {
-        const QStringList trovati = PdfDi(titolo);
-        int pronti = 0;
-        for (const QString &f : trovati) {
-            bool ok = false;
-            Esegui(u"pdfinfo"_s, {f}, &ok);
-            pronti += ok ? 1 : 0;
-        }
-        if (pronti >= n)
-            return trovati;
-        QTest::qWait(250);
-    }
-    return PdfDi(titolo);
-}
-
-inline void TogliPdf(const QString &titolo)
-{
-    for (const QString &f : PdfDi(titolo))
-        QFile::remove(f);
-}
-
-struct Pagine {
-    int pagine = 0;
-    double larghezza = 0; // mm
-    double altezza = 0;
-};
-
-inline Pagine InfoPdf(const QString &pdf)
-{
-    const QString testo = Esegui(u"pdfinfo"_s, {pdf});
-    Pagine p;
-    p.pagine = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(testo).captured(1).toInt();
-    const auto m = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+)"_s).match(testo);
-    p.larghezza = m.captured(1).toDouble() * 25.4 / 72;
-    p.altezza = m.captured(2).toDouble() * 25.4 / 72;
-    return p;
-}
+using namespace codeprova;
 
 // The first page rasterised at 100 dpi in grey.
 inline QImage Raster(const QString &pdf, const QString &cartella)
@@ -308,31 +236,4 @@ inline QRectF Limiti(const QImage &pagina, int soglia = 100)
     return QRectF(x0 * mm, y0 * mm, (x1 - x0 + 1) * mm, (y1 - y0 + 1) * mm);
 }
 
-inline bool CupsPronto(QString *manca)
-{
-    if (QPrinterInfo::defaultPrinterName() != u"PDF"_s) {
-        *manca = u"the default printer is \"%1\", not the cups-pdf queue \"PDF\""_s.arg(
-            QPrinterInfo::defaultPrinterName());
-        return false;
-    }
-    for (const QString &coda : {u"VelmorandiFerma"_s, u"VelmorandiRifiuta"_s}) {
-        if (QPrinterInfo::printerInfo(coda).isNull()) {
-            *manca = u"the test queue \"%1\" is missing"_s.arg(coda);
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace ambiente
-
-#define RICHIEDE_CUPS()                                                                            \
-    do {                                                                                           \
-        if (qEnvironmentVariable("VELMORANDI_NO_CUPS") == u"1"_s)                                  \
-            QSKIP("VELMORANDI_NO_CUPS=1: no print system on this machine");                        \
-        QString manca;                                                                             \
-        if (!ambiente::CupsPronto(&manca))                                                         \
-            QFAIL(qPrintable(                                                                      \
-                u"The print system is not ready (%1). Run tools/test.sh, which "                   \
-                "starts cupsd and makes the queues, or set VELMORANDI_NO_CUPS=1."_s.arg(manca)));  \
-    } while (false)

@@ -104,12 +104,9 @@ void TestForm1::disegno_stampatoDoveDetto()
     QVERIFY(f);
     // The picker's jobs have no name: its PDF is a new one that no other
     // test names (theirs start with "Velmorandi"), whose drawing lies inside
-    // the 100 x 100 mm square at 10, 10 and reaches near its edges.
-    DevMode dm;
-    QString nome = u"PDF"_s;
-    Stampante::OpenDocPrinter(nome, dm, nullptr);
-    const QRectF area = Stampante::Pagina(nome, dm).paintRect(QPageLayout::Millimeter);
-    const QRectF quadrato(area.left() + 10, area.top() + 10, 100, 100);
+    // the 100 x 100 mm square 10 mm from the paper's edges (the queue prints
+    // to them) and reaches near its sides.
+    const QRectF quadrato(10, 10, 100, 100);
     const auto alPosto = [&](const QRectF &visto) {
         return quadrato.adjusted(-1, -1, 1, 1).contains(visto) && visto.width() > 80 &&
                visto.height() > 80;

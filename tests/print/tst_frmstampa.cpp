@@ -406,17 +406,12 @@ void TestFrmStampa::proprieta_riaperte_mostranoLaCarta()
         });
     QCOMPARE(viste, mostrate);
     QVERIFY(tenuta);
-    DevMode dm;
-    dm.carta = carta;
-    dm.orientamento = orientamento;
-    const QSize atteso = Stampante::DimensioniFoglio(Stampante::Pagina(u"PDF"_s, dm));
-    // The printable area of that paper, turned: a few millimetres less.
+    // The printable area of that paper, turned: the whole paper on the
+    // cups-pdf queue, which prints to the edges.
     QSizeF lati = carta.size(QPageSize::Millimeter);
     if (orientamento == 2)
         lati.transpose();
-    QVERIFY2(atteso.width() < lati.width() && atteso.width() > lati.width() - 10 &&
-                 atteso.height() < lati.height() && atteso.height() > lati.height() - 10,
-             qPrintable(u"%1 x %2"_s.arg(atteso.width()).arg(atteso.height())));
+    const QSize atteso(int(std::lround(lati.width())), int(std::lround(lati.height())));
     QCOMPARE(foglio, atteso);
     QCOMPARE(etichette, u"%1 x %2"_s.arg(atteso.width()).arg(atteso.height()));
 }

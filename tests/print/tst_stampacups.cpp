@@ -20,16 +20,14 @@ using namespace ambiente;
 
 namespace {
 
-// Where the printable area starts on the page of the queue, and its size,
-// on the queue's own paper or on carta.
-QRectF AreaStampabile(const QString &coda, int orientamento, const QPageSize &carta = {})
+// The sheet of the cups-pdf queues, which print to its edges: the whole
+// paper, in millimetres, as it stands on a page of that orientation.
+QRectF Foglio(const QPageSize &carta, int orientamento)
 {
-    DevMode dm;
-    dm.carta = carta;
-    QString nome = coda;
-    Stampante::OpenDocPrinter(nome, dm, nullptr);
-    dm.orientamento = orientamento;
-    return Stampante::Pagina(coda, dm).paintRect(QPageLayout::Millimeter);
+    QSizeF lati = carta.size(QPageSize::Millimeter);
+    if (orientamento == 2)
+        lati.transpose();
+    return QRectF(QPointF(0, 0), lati);
 }
 
 // Where a rectangle drawn at atteso on a landscape page shows on the sheet
@@ -54,13 +52,23 @@ QString Confronto(const QRectF &visto, const QRectF &atteso)
         .arg(atteso.height());
 }
 
-bool Vicini(const QRectF &a, const QRectF &b, double tolleranza = 1.0)
+bool Vicini(const QRectF &a, const QRectF &b, double tolleranza = 0.5)
 {
     return std::abs(a.left() - b.left()) <= tolleranza &&
            std::abs(a.top() - b.top()) <= tolleranza &&
            std::abs(a.right() - b.right()) <= tolleranza &&
            std::abs(a.bottom() - b.bottom()) <= tolleranza;
 }
+
+// The user's default printer for as long as it lives, set as the user sets
+// it (lpoptions -d): the environment's PRINTER is not taken where the user's
+// own settings name the queue. "PDF" is the default again afterwards.
+class Predefinita final {
+  public:
+    explicit Predefinita(const QString &coda) { Esegui(u"lpoptions"_s, {u"-d"_s, coda}); }
+    ~Predefinita() { Esegui(u"lpoptions"_s, {u"-d"_s, u"PDF"_s}); }
+    Q_DISABLE_COPY_MOVE(Predefinita)
+};
 
 // Nothing of that title reaches the PDF folder within a few seconds.
 bool NienteStampato(const QString &titolo)
@@ -85,6 +93,7 @@ class TestStampaCups : public QObject {
     void zeroCopie_nienteEDialogoChiuso();
     void codeInutilizzabili_messaggio_data();
     void codeInutilizzabili_messaggio();
+    void stampaVeloce_finestraInUnaPagina_data();
     void stampaVeloce_finestraInUnaPagina();
     void stampaVeloce_stampanteInutilizzabile_messaggio_data();
     void stampaVeloce_stampanteInutilizzabile_messaggio();
@@ -141,10 +150,15 @@ void TestStampaCups::figura_postoEMisura()
     QFETCH(QPageSize, carta);
     const QString titolo = Titolo(u"Figura%1%2"_s.arg(carta.isValid() ? carta.key() : u"Coda"_s,
                                                       orientamento == 2 ? u"O"_s : u"V"_s));
+    const QPageSize foglio = carta.isValid() ? carta : QPageSize(QPageSize::A4);
+    QSize mostrato;
     StampaFigura(titolo, {10, 10, 100, 100}, orientamento, [&](frmStampa *d) {
         if (carta.isValid())
             QVERIFY(ConProprieta(d, [&](QPageSetupDialog *p) { ScegliCarta(p, carta); }));
+        mostrato = d->Foglio();
     });
+    // The sheet the dialog shows is the printable area: the whole paper here.
+    QCOMPARE(mostrato, Foglio(foglio, orientamento).size().toSize());
     QVERIFY2(mondo->messaggi.isEmpty(), qPrintable(mondo->Testi().join(u'\n')));
     QVERIFY(!Dialogo());
     QCOMPARE(mondo->finestra->attivazioni, 2);
@@ -152,17 +166,12 @@ void TestStampaCups::figura_postoEMisura()
     QCOMPARE(pdf.size(), 1);
     const Pagine p = InfoPdf(pdf[0]);
     QCOMPARE(p.pagine, 1);
-    const QSizeF foglio =
-        (carta.isValid() ? carta : QPageSize(QPageSize::A4)).size(QPageSize::Millimeter);
     const QString misure = u"%1 x %2 mm"_s.arg(p.larghezza).arg(p.altezza);
-    QVERIFY2(std::abs(std::min(p.larghezza, p.altezza) - foglio.width()) < 1 &&
-                 std::abs(std::max(p.larghezza, p.altezza) - foglio.height()) < 1,
-             qPrintable(misure));
+    QVERIFY2(SuCarta(p, foglio), qPrintable(misure));
     if (orientamento == 1)
         QVERIFY2(p.larghezza < p.altezza, qPrintable(misure));
-    const QRectF area = AreaStampabile(u"PDF"_s, orientamento, carta);
-    const QRectF atteso =
-        SulFoglio(QRectF(area.left() + 10, area.top() + 10, 100, 100), p, orientamento);
+    // 10 mm from the edges of what the queue prints: the paper's.
+    const QRectF atteso = SulFoglio(QRectF(10, 10, 100, 100), p, orientamento);
     const QRectF visto = Limiti(Raster(pdf[0], raster.path()));
     QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
     TogliPdf(titolo);
@@ -181,8 +190,7 @@ void TestStampaCups::finestra_orizzontale_unaPaginaPerCopia()
     QVERIFY2(mondo->messaggi.isEmpty(), qPrintable(mondo->Testi().join(u'\n')));
     const QStringList pdf = AspettaPdf(titolo, 3);
     QCOMPARE(pdf.size(), 3);
-    const QRectF area = AreaStampabile(u"PDF"_s, 2);
-    const QRectF atteso(area.left() + 20, area.top() + 15, 120, 90);
+    const QRectF atteso(20, 15, 120, 90);
     for (const QString &f : pdf) {
         const Pagine p = InfoPdf(f);
         QCOMPARE(p.pagine, 1);
@@ -231,21 +239,12 @@ void TestStampaCups::fuoriFoglio_treRisposte()
     QVERIFY(!aperto);
     const QStringList pdf = AspettaPdf(titolo, 1);
     QCOMPARE(pdf.size(), 1);
-    const QRectF area = AreaStampabile(u"PDF"_s, 1);
+    // The whole A4 sheet is printable: Yes scales the area, margins included,
+    // to its 210 mm; No runs off its right edge.
+    const QRectF atteso =
+        risposta == QMessageBox::Yes ? QRectF(8, 8, 202, 81) : QRectF(10, 10, 200, 100);
     const QRectF visto = Limiti(Raster(pdf[0], raster.path()));
-    if (risposta == QMessageBox::Yes) {
-        const auto r =
-            GeometriaStampa::Restringi({10, 10, 250, 100}, int(std::nearbyint(area.width())),
-                                       int(std::nearbyint(area.height())));
-        const QRectF atteso(area.left() + r.x, area.top() + r.y, r.w, r.h);
-        QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
-        QVERIFY(r.w < 210 && r.x < 10);
-    } else {
-        // As set: from 10 mm in, running off the page's right edge.
-        const Pagine p = InfoPdf(pdf[0]);
-        const QRectF atteso(area.left() + 10, area.top() + 10, p.larghezza - area.left() - 10, 100);
-        QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
-    }
+    QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
     TogliPdf(titolo);
 }
 
@@ -295,22 +294,44 @@ void TestStampaCups::codeInutilizzabili_messaggio()
     QVERIFY2(lavori.trimmed().isEmpty(), qPrintable(lavori));
 }
 
+void TestStampaCups::stampaVeloce_finestraInUnaPagina_data()
+{
+    QTest::addColumn<QString>("coda");
+    QTest::addColumn<QPageSize>("carta");
+    QTest::newRow("A4, the default printer's") << u"PDF"_s << QPageSize(QPageSize::A4);
+    for (const auto &[coda, carta] : codeprova::CodeCartaPropria())
+        QTest::newRow(qPrintable(carta.name() + u", the queue's or the user's"_s)) << coda << carta;
+}
+
+// On the paper the queue or the user chose, said to the print system as the
+// job's paper. The window, 800 x 600 pixels, is printed from the sheet's
+// corner at the screen's 96 pixels to the inch (211.7 mm wide, narrower than
+// Letter), made smaller in proportion where the sheet is narrower (A4, A5).
 void TestStampaCups::stampaVeloce_finestraInUnaPagina()
 {
-    const QString titolo = Titolo(u"Veloce"_s);
+    QFETCH(QString, coda);
+    QFETCH(QPageSize, carta);
+    const QString titolo = Titolo(u"Veloce"_s + coda);
     mondo->finestra->setWindowTitle(titolo);
-    QVERIFY(StampaVeloce::Stampa(mondo->finestra));
+    bool stampato = false;
+    {
+        const Predefinita predefinita(coda);
+        QCOMPARE(QPrinterInfo::defaultPrinterName(), coda);
+        stampato = StampaVeloce::Stampa(mondo->finestra);
+    }
     QVERIFY2(mondo->messaggi.isEmpty(), qPrintable(mondo->Testi().join(u'\n')));
+    QVERIFY(stampato);
     QCOMPARE(mondo->finestra->attivazioni, 1);
     const QStringList pdf = AspettaPdf(titolo, 1);
     QCOMPARE(pdf.size(), 1);
-    QCOMPARE(InfoPdf(pdf[0]).pagine, 1);
-    // 800 x 600 pixels are wider than the sheet: made as wide as the
-    // printable area, in proportion.
-    const QRectF area = AreaStampabile(u"PDF"_s, 1);
-    const QRectF atteso(area.left(), area.top(), area.width(), area.width() * 600 / 800);
+    const Pagine p = InfoPdf(pdf[0]);
+    QCOMPARE(p.pagine, 1);
+    QVERIFY2(SuCarta(p, carta), qPrintable(u"%1 x %2 mm"_s.arg(p.larghezza).arg(p.altezza)));
+    QCOMPARE(codeprova::MediaDelLavoro(coda, titolo), carta.key());
+    const double larghezza = std::min(carta.size(QPageSize::Millimeter).width(), 800 * 25.4 / 96);
+    const QRectF atteso(0, 0, larghezza, larghezza * 600 / 800);
     const QRectF visto = Limiti(Raster(pdf[0], raster.path()));
-    QVERIFY2(Vicini(visto, atteso), qPrintable(Confronto(visto, atteso)));
+    QVERIFY2(Vicini(visto, atteso, 1.0), qPrintable(Confronto(visto, atteso)));
     TogliPdf(titolo);
 }
 

@@ -6,6 +6,7 @@
 // it they fail, unless VELMORANDI_NO_CUPS=1 says this machine has none.
 
 #include "ambienteregistro.h"
+#include "codeprova.h"
 #include "fileregistro.h"
 #include "grigliaflex.h"
 #include "stampagriglia.h"
@@ -27,15 +28,7 @@ using ambiente::Mondo;
 
 namespace {
 
-QString esegui(const QString &programma, const QStringList &argomenti, bool *ok = nullptr)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    const bool finito = p.waitForFinished(30000);
-    if (ok)
-        *ok = finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using codeprova::Esegui;
 
 struct InfoPdf {
     int pagine = 0;
@@ -46,7 +39,7 @@ struct InfoPdf {
 InfoPdf infoPdf(const QString &pdf)
 {
     bool ok = false;
-    const QString testo = esegui(u"pdfinfo"_s, {pdf}, &ok);
+    const QString testo = Esegui(u"pdfinfo"_s, {pdf}, &ok);
     InfoPdf info;
     if (!ok)
         return info;
@@ -67,7 +60,7 @@ bool orizzontale(const QString &pdf, const QString &parola)
     if (info.larghezza > info.altezza)
         return true;
     const QString riquadri =
-        esegui(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+        Esegui(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
     const QRegularExpression parolaRe(
         u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
         "yMax=\"([\\d.]+)\">%1</word>"_s.arg(parola));
@@ -85,7 +78,7 @@ QString testoPdf(const QString &pdf, int pagina = 0)
     if (pagina > 0)
         argomenti << u"-f"_s << QString::number(pagina) << u"-l"_s << QString::number(pagina);
     argomenti << pdf << u"-"_s;
-    return esegui(u"pdftotext"_s, argomenti);
+    return Esegui(u"pdftotext"_s, argomenti);
 }
 
 // A full table: 500 rows of exercises played one after another.
@@ -132,34 +125,7 @@ QString aspettaPdf(const QDateTime &dopo, const QString &segno)
     return QString();
 }
 
-bool cupsPronto(QString *manca)
-{
-    if (QPrinterInfo::defaultPrinterName() != u"PDF"_s) {
-        *manca = u"the default printer is \"%1\", not the cups-pdf queue \"PDF\""_s.arg(
-            QPrinterInfo::defaultPrinterName());
-        return false;
-    }
-    for (const QString &coda : {u"VelmorandiFerma"_s, u"VelmorandiRifiuta"_s}) {
-        if (QPrinterInfo::printerInfo(coda).isNull()) {
-            *manca = u"the test queue \"%1\" is missing"_s.arg(coda);
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
-
-#define RICHIEDE_CUPS()                                                                            \
-    do {                                                                                           \
-        if (qEnvironmentVariable("VELMORANDI_NO_CUPS") == u"1"_s)                                  \
-            QSKIP("VELMORANDI_NO_CUPS=1: no print system on this machine");                        \
-        QString manca;                                                                             \
-        if (!cupsPronto(&manca))                                                                   \
-            QFAIL(qPrintable(                                                                      \
-                u"The print system is not ready (%1). Run tools/test.sh, which "                   \
-                "starts cupsd and makes the queues, or set VELMORANDI_NO_CUPS=1."_s.arg(manca)));  \
-    } while (false)
 
 class TestStampaGriglia : public QObject {
     Q_OBJECT
@@ -172,6 +138,8 @@ class TestStampaGriglia : public QObject {
     void disegna_soloIntestazione_unaPagina();
     void disegna_testoLungoAccorciato();
     void stampa_stampantePredefinita_unLavoroPdf();
+    void stampa_cartaDellaCoda_data();
+    void stampa_cartaDellaCoda();
     void stampa_rispostaNo_nienteStampato();
     void stampa_stampanteInutilizzabile_messaggioChiaro_data();
     void stampa_stampanteInutilizzabile_messaggioChiaro();
@@ -303,6 +271,37 @@ void TestStampaGriglia::stampa_stampantePredefinita_unLavoroPdf()
     QVERIFY(testo.contains(u"Esercizio"_s));
     QVERIFY(testo.contains(QRegularExpression(u"\\b499\\s+Uguale - diverso\\s+3\\s+0\\s+0\\b"_s)));
     QFile::remove(pdf);
+}
+
+void TestStampaGriglia::stampa_cartaDellaCoda_data()
+{
+    QTest::addColumn<QString>("coda");
+    QTest::addColumn<QPageSize>("carta");
+    for (const auto &[coda, carta] : codeprova::CodeCartaPropria())
+        QTest::newRow(qPrintable(carta.name())) << coda << carta;
+}
+
+// The log comes out on the paper the queue or the user chose for it, and the
+// job says so to the print system; it is not held for A4.
+void TestStampaGriglia::stampa_cartaDellaCoda()
+{
+    RICHIEDE_CUPS();
+    QFETCH(QString, coda);
+    QFETCH(QPageSize, carta);
+    FormEserciziEseguiti *f = mondo->Apri();
+    QVERIFY(f);
+    const QString titolo = codeprova::Titolo(u"Registro"_s + coda);
+    f->setWindowTitle(titolo);
+    f->ImpostaStampante(coda);
+    f->findChild<QAction *>(u"mnuStampa"_s)->trigger();
+    QCOMPARE(mondo->messaggi.size(), 2); // the question and the notice, no error
+    const QStringList pdf = codeprova::AspettaPdf(titolo, 1);
+    QCOMPARE(pdf.size(), 1);
+    const codeprova::Pagine p = codeprova::InfoPdf(pdf[0]);
+    QVERIFY2(codeprova::SuCarta(p, carta),
+             qPrintable(u"%1 x %2 mm"_s.arg(p.larghezza).arg(p.altezza)));
+    QCOMPARE(codeprova::MediaDelLavoro(coda, titolo), carta.key());
+    codeprova::TogliPdf(titolo);
 }
 
 void TestStampaGriglia::stampa_rispostaNo_nienteStampato()
