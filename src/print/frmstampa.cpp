@@ -500,6 +500,11 @@ void frmStampa::cmdMax_Click()
 
 void frmStampa::cmdStampa_Click()
 {
+    // An emptied copies box prints one copy, as an emptied size box is one
+    // millimetre: the user who cleared it to type a number did not ask for
+    // none. Filled in only now, so that typing in it is not disturbed.
+    if (txtNCopies->text().isEmpty())
+        txtNCopies->setText(u"1"_s);
     StatoStampa &stato = StatoStampa::Dati();
     stato.StampanteCorrente = StampanteScelta;
     lblStampaInCorso->move((anteprima->width() - lblStampaInCorso->width()) / 2,

@@ -90,7 +90,8 @@ class TestStampaCups : public QObject {
     void finestra_orizzontale_unaPaginaPerCopia();
     void fuoriFoglio_treRisposte_data();
     void fuoriFoglio_treRisposte();
-    void zeroCopie_nienteEDialogoChiuso();
+    void copieScritte_data();
+    void copieScritte();
     void codeInutilizzabili_messaggio_data();
     void codeInutilizzabili_messaggio();
     void stampaVeloce_finestraInUnaPagina_data();
@@ -248,17 +249,34 @@ void TestStampaCups::fuoriFoglio_treRisposte()
     TogliPdf(titolo);
 }
 
-void TestStampaCups::zeroCopie_nienteEDialogoChiuso()
+void TestStampaCups::copieScritte_data()
 {
-    const QString titolo = Titolo(u"Zero"_s);
-    StampaFigura(titolo, {10, 10, 100, 100}, 1, [](frmStampa *d) {
+    QTest::addColumn<int>("tasto"); // typed over the whole box
+    QTest::addColumn<int>("stampate");
+    QTest::newRow("0: nothing printed") << int(Qt::Key_0) << 0;
+    QTest::newRow("emptied: one copy, as an emptied size box is 1") << int(Qt::Key_Backspace) << 1;
+}
+
+// What the copies box holds when "Stampa" is pressed; the dialog closes.
+void TestStampaCups::copieScritte()
+{
+    QFETCH(int, tasto);
+    QFETCH(int, stampate);
+    const QString titolo = Titolo(u"Copie%1"_s.arg(stampate));
+    StampaFigura(titolo, {10, 10, 100, 100}, 1, [&](frmStampa *d) {
         QLineEdit *copie = Controllo<QLineEdit>(d, u"txtNCopies"_s);
         copie->selectAll();
-        QTest::keyClicks(copie, u"0"_s);
+        QTest::keyClick(copie, Qt::Key(tasto));
     });
     QVERIFY(!Dialogo());
-    QVERIFY(mondo->messaggi.isEmpty());
-    QVERIFY(NienteStampato(titolo));
+    QVERIFY2(mondo->messaggi.isEmpty(), qPrintable(mondo->Testi().join(u'\n')));
+    QCOMPARE(StatoStampa::Dati().NumCopie, stampate);
+    if (stampate == 0) {
+        QVERIFY(NienteStampato(titolo));
+        return;
+    }
+    QCOMPARE(AspettaPdf(titolo, stampate).size(), stampate);
+    TogliPdf(titolo);
 }
 
 void TestStampaCups::codeInutilizzabili_messaggio_data()
