@@ -9,6 +9,7 @@
 #include "ambientestampa.h"
 #include "anteprimastampa.h"
 #include "casellanumero.h"
+#include "serverx.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -69,6 +70,8 @@ class TestCaselleNumero : public QObject {
 
 void TestCaselleNumero::initTestCase()
 {
+    if (const char *manca = serverx::Manca())
+        QSKIP(manca);
     QVERIFY2(QGuiApplication::clipboard()->supportsSelection(),
              qPrintable(u"no X selection on \""_s + QGuiApplication::platformName() + u"\""_s));
 }
