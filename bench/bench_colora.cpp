@@ -4,6 +4,8 @@
 //   2 ms; reference: the same clip painted straight into the movie;
 // - a new exercise drawn and painted (GeneraEsercizio and the paint that
 //   follows), limit 2 ms; reference: "Vero o falso" drawing its next sentence.
+// The limit is for the wall-clock median (what the pupil waits); the run
+// exits with 2 when either is over its limit.
 // Meant for a 1920 x 1080 screen:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_colora
 
@@ -46,14 +48,16 @@ struct Misure {
     std::vector<double> cpu;
 
     static double Percentile(std::vector<double> &v, double p) { return banco::Percentile(v, p); }
-    void Stampa(const char *cosa, double limite)
+    // The figures; with limiti, the wall-clock median held to limite.
+    void Stampa(const char *cosa, banco::Limiti *limiti = nullptr, double limite = 0)
     {
+        const QByteArray limitato =
+            limiti ? " " + limiti->Limite(Percentile(ms, 0.5), limite) : QByteArray();
         std::printf("  %-56s wall median %.3f ms, 10%%-90%% %.3f-%.3f, 99th %.3f, max %.3f; "
                     "CPU median %.3f ms, 90th %.3f; %zu runs%s\n",
                     cosa, Percentile(ms, 0.5), Percentile(ms, 0.1), Percentile(ms, 0.9),
                     Percentile(ms, 0.99), Percentile(ms, 1.0), Percentile(cpu, 0.5),
-                    Percentile(cpu, 0.9), ms.size(),
-                    limite > 0 ? qPrintable(u" (limit %1 ms)"_s.arg(limite)) : "");
+                    Percentile(cpu, 0.9), ms.size(), limitato.constData());
     }
     // One call timed.
     void Misura(const std::function<void()> &passo)
@@ -124,7 +128,7 @@ void ClicParte(FormEs4 *f, int parte)
 
 // Clicks on the parts at level 4 (every part stays open), each followed by
 // its paint; the reference paints the same clip into the movie directly.
-void ClicSullaParte(int giri)
+void ClicSullaParte(int giri, banco::Limiti &limiti)
 {
     auto *f = Apri<FormEs4>(u"FormEs4"_s);
     f->mnuLiv(4)->trigger();
@@ -151,8 +155,8 @@ void ClicSullaParte(int giri)
             Dipingi(f);
         });
     }
-    clic.Stampa("click on a part to the part repainted", 2);
-    riferimento.Stampa("reference: the clip painted straight into the movie", 0);
+    clic.Stampa("click on a part to the part repainted", &limiti, 2);
+    riferimento.Stampa("reference: the clip painted straight into the movie");
     if (sbagli)
         std::printf("  ! %d clicks did not repaint their part\n", sbagli);
     banco::Chiudi(f);
@@ -161,7 +165,7 @@ void ClicSullaParte(int giri)
 // New exercises at every level, each drawn and painted; the reference is
 // "Vero o falso" drawing its next sentence the same way (a new house every
 // fourth sentence).
-void NuovoEsercizio(int giri)
+void NuovoEsercizio(int giri, banco::Limiti &limiti)
 {
     auto *f = Apri<FormEs4>(u"FormEs4"_s);
     Misure colora;
@@ -198,9 +202,9 @@ void NuovoEsercizio(int giri)
             [&] { f->ShockwaveFlash1()->render(&tela, {}, {}, QWidget::RenderFlags()); });
         testo.Misura([&] { f->Text1()->viewport()->repaint(); });
     }
-    casa.Stampa("  the whole house repainted alone", 0);
-    immagine.Stampa("  the whole house drawn into an image", 0);
-    testo.Stampa("  the sentences box repainted alone", 0);
+    casa.Stampa("  the whole house repainted alone");
+    immagine.Stampa("  the whole house drawn into an image");
+    testo.Stampa("  the sentences box repainted alone");
     std::printf("  (house %dx%d pixels, sentences box %dx%d)\n", f->ShockwaveFlash1()->width(),
                 f->ShockwaveFlash1()->height(), f->Text1()->width(), f->Text1()->height());
     banco::Chiudi(f);
@@ -213,11 +217,11 @@ void NuovoEsercizio(int giri)
         });
     }
     banco::Chiudi(g);
-    colora.Stampa("new exercise drawn and painted", 2);
-    genera.Stampa("  of which GeneraEsercizio", 0);
-    pittura.Stampa("  of which the paint", 0);
-    regole.Stampa("  the rules alone (EsercizioColora::Genera)", 0);
-    riferimento.Stampa("reference: Vero o falso, next sentence (new house 1 in 4)", 0);
+    colora.Stampa("new exercise drawn and painted", &limiti, 2);
+    genera.Stampa("  of which GeneraEsercizio");
+    pittura.Stampa("  of which the paint");
+    regole.Stampa("  the rules alone (EsercizioColora::Genera)");
+    riferimento.Stampa("reference: Vero o falso, next sentence (new house 1 in 4)");
 }
 
 } // namespace
@@ -229,9 +233,10 @@ int main(int argc, char **argv)
     QTemporaryDir casa;
     Prepara(casa.path());
     banco::StampaSchermo();
-    ClicSullaParte(600);
-    NuovoEsercizio(100);
+    banco::Limiti limiti;
+    ClicSullaParte(600, limiti);
+    NuovoEsercizio(100, limiti);
     GestoreFinestre::ScaricaTutte();
     clsResize::Rilascia();
-    return 0;
+    return limiti.Esito();
 }

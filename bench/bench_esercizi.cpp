@@ -2,6 +2,8 @@
 // - from the main menu's entry being chosen (FormMenu::AvviaEsercizi) to the
 //   exercise window shown and drawn with its first sentence, limit 50 ms;
 // - GeneraEsercizio of "Vero o falso" and "Uguale - diverso", limit 1 ms.
+// The limit is for the wall-clock median; the run exits with 2 when any
+// median is over its limit.
 // The window figures are meant for a 1920 x 1080 screen:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_esercizi
 
@@ -59,7 +61,8 @@ double Apertura(int voce, const QString &finestra, double *cpu = nullptr, long *
 }
 
 // What the machine charges for the frame buffer of any new full-screen
-// window: 1920 x 1080 x 4 bytes of memory never touched before, filled once.
+// window: 1920 x 1080 x 4 bytes of memory never touched before, filled once;
+// a negative value when the memory could not be had.
 double NuovoFrameBuffer()
 {
     constexpr std::size_t byte = 1920 * 1080 * 4;
@@ -70,7 +73,7 @@ double NuovoFrameBuffer()
         void *memoria =
             mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memoria == MAP_FAILED)
-            return 0;
+            return -1;
         std::memset(memoria, 0xFF, byte);
         munmap(memoria, byte);
         m.Aggiungi(double(t.nsecsElapsed()) / 1e6);
@@ -78,7 +81,7 @@ double NuovoFrameBuffer()
     return m.Mediana();
 }
 
-void Genera(const QString &finestra, int voce)
+void Genera(const QString &finestra, int voce, banco::Limiti &limiti)
 {
     FormEsercizio *f = banco::ApriDalMenu(voce, finestra);
     Misure m;
@@ -95,9 +98,9 @@ void Genera(const QString &finestra, int voce)
     for (double v : m.ms)
         somma += v;
     std::printf("%s GeneraEsercizio: mean %.4f ms, median %.4f ms, 99th percentile %.4f ms, "
-                "max %.4f ms over %zu calls (limit 1 ms)\n",
+                "max %.4f ms over %zu calls %s\n",
                 qPrintable(finestra), somma / double(m.ms.size()), m.Mediana(), m.Percentile(0.99),
-                m.Massimo(), m.ms.size());
+                m.Massimo(), m.ms.size(), limiti.Limite(m.Mediana(), 1).constData());
     banco::Chiudi(f);
 }
 
@@ -115,6 +118,7 @@ int main(int argc, char **argv)
         int voce;
         QString finestra;
     } esercizi[] = {{0, u"FormEs1"_s}, {1, u"FormEs2"_s}};
+    banco::Limiti limiti;
     for (const auto &e : esercizi) {
         Apertura(e.voce, e.finestra); // first opening: files read, fonts loaded
         Misure m;
@@ -128,17 +132,21 @@ int main(int argc, char **argv)
             fault.Aggiungi(double(f));
         }
         std::printf("%s from the menu entry to the window drawn with its first sentence: "
-                    "median %.2f ms, max %.2f ms over 20 openings (limit 50 ms); "
+                    "median %.2f ms, max %.2f ms over 20 openings %s; "
                     "CPU time median %.2f ms, %.0f page faults\n",
-                    qPrintable(e.finestra), m.Mediana(), m.Massimo(), cpu.Mediana(),
-                    fault.Mediana());
+                    qPrintable(e.finestra), m.Mediana(), m.Massimo(),
+                    limiti.Limite(m.Mediana(), 50).constData(), cpu.Mediana(), fault.Mediana());
     }
-    std::printf(
-        "for comparison, the memory of a new 1920x1080 frame buffer touched once: median %.2f ms\n",
-        NuovoFrameBuffer());
+    // A comparison held to no limit: when it cannot be made, the line says so
+    // rather than show a time of nothing.
+    const double frameBuffer = NuovoFrameBuffer();
+    std::printf("for comparison, the memory of a new 1920x1080 frame buffer touched once: %s\n",
+                frameBuffer < 0
+                    ? "not measured, no memory to be had"
+                    : ("median " + QByteArray::number(frameBuffer, 'f', 2) + " ms").constData());
     for (const auto &e : esercizi)
-        Genera(e.finestra, e.voce);
+        Genera(e.finestra, e.voce, limiti);
     GestoreFinestre::ScaricaTutte();
     clsResize::Rilascia();
-    return 0;
+    return limiti.Esito();
 }

@@ -4,6 +4,8 @@
 //   description written), pending events aside: limit 2 ms;
 // - the window with its grid of twelve repainted at 1920 x 1080: limit 8 ms;
 // - from the main menu's entry to the window shown and drawn: limit 50 ms.
+// The limit is for the median, in all three windows; the run exits with 2
+// when any median is over its limit.
 // Run it on a 1920 x 1080 screen:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_griglia
 
@@ -203,14 +205,15 @@ int main(int argc, char **argv)
     Prepara(casa.path());
     banco::StampaSchermo();
 
+    banco::Limiti limiti;
     for (const Esercizio &e : esercizi)
         Apertura(e); // first opening: files read, fonts loaded
     for (const Esercizio &e : esercizi) {
         Misure m;
         for (int i = 0; i < 20; ++i)
             m.Aggiungi(Apertura(e));
-        std::printf("%s menu entry to window drawn: %s (limit 50 ms)\n", qPrintable(e.finestra),
-                    m.Testo().constData());
+        std::printf("%s menu entry to window drawn: %s %s\n", qPrintable(e.finestra),
+                    m.Testo().constData(), limiti.Limite(m.Mediana(), 50).constData());
     }
     for (const bool dopo : {false, true}) {
         for (const Esercizio &e : esercizi) {
@@ -218,21 +221,23 @@ int main(int argc, char **argv)
             Misure senzaEventi;
             Genera(e, dopo, tutto, senzaEventi);
             std::printf("%s new exercise at its top level%s: %s without waiting events "
-                        "(limit 2 ms); %s in all\n",
+                        "%s; %s in all\n",
                         qPrintable(e.finestra), dopo ? " after a solved one" : "",
-                        senzaEventi.Testo().constData(), tutto.Testo().constData());
+                        senzaEventi.Testo().constData(),
+                        limiti.Limite(senzaEventi.Mediana(), 2).constData(),
+                        tutto.Testo().constData());
         }
     }
     for (const bool nuovo : {false, true}) {
         for (const Esercizio &e : esercizi) {
             Misure m;
             Ridisegno(e, nuovo, m);
-            std::printf("%s whole window repainted at its top level%s: %s (limit 8 ms)\n",
+            std::printf("%s whole window repainted at its top level%s: %s %s\n",
                         qPrintable(e.finestra), nuovo ? " after a new exercise" : "",
-                        m.Testo().constData());
+                        m.Testo().constData(), limiti.Limite(m.Mediana(), 8).constData());
         }
     }
     GestoreFinestre::ScaricaTutte();
     clsResize::Rilascia();
-    return 0;
+    return limiti.Esito();
 }

@@ -6,6 +6,9 @@
 //   limit 8 ms;
 // - a right answer (click) to the next house drawn, the house placed in its
 //   set included, limit 16 ms.
+// The limit is for the median, of "Vero o falso" as well, and of each line
+// that prints it (the CPU time and the parts of the opening are held to the
+// opening's limit); the run exits with 2 when any median is over its limit.
 // Meant for a 1920 x 1080 screen:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_insiemi
 
@@ -35,11 +38,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Misure : banco::Serie {
-    void Stampa(const char *cosa, double limite)
+    // The figures, the median held to limite.
+    void Stampa(const char *cosa, double limite, banco::Limiti &limiti)
     {
-        std::printf(
-            "  %-44s median %6.2f ms, 90th %6.2f ms, max %6.2f ms over %zu (limit %.0f ms)\n", cosa,
-            Mediana(), Percentile(0.9), Massimo(), ms.size(), limite);
+        std::printf("  %-44s median %6.2f ms, 90th %6.2f ms, max %6.2f ms over %zu %s\n", cosa,
+                    Mediana(), Percentile(0.9), Massimo(), ms.size(),
+                    limiti.Limite(Mediana(), limite).constData());
     }
 };
 
@@ -82,7 +86,7 @@ double Risposta(FormEs5 *f)
     return Ms(t);
 }
 
-void Misura(int voce, const QString &finestra)
+void Misura(int voce, const QString &finestra, banco::Limiti &limiti)
 {
     double ms = 0;
     Chiudi(Apri(voce, finestra, &ms)); // first opening: files read, fonts loaded
@@ -118,14 +122,14 @@ void Misura(int voce, const QString &finestra)
         Chiudi(f);
     }
     std::printf("%s\n", qPrintable(finestra));
-    apertura.Stampa("menu entry to window drawn", 50);
-    cpu.Stampa("  the same, CPU time", 50);
-    ridisegno.Stampa("full repaint", 8);
+    apertura.Stampa("menu entry to window drawn", 50, limiti);
+    cpu.Stampa("  the same, CPU time", 50, limiti);
+    ridisegno.Stampa("full repaint", 8, limiti);
     if (!risposta.ms.empty()) {
-        ridisegnoInsiemi.Stampa("full repaint, houses in the sets", 8);
-        risposta.Stampa("right answer to next house drawn", 16);
-        carica.Stampa("of the opening: the movie into 21 players", 50);
-        genera.Stampa("of the opening: a new rule drawn", 50);
+        ridisegnoInsiemi.Stampa("full repaint, houses in the sets", 8, limiti);
+        risposta.Stampa("right answer to next house drawn", 16, limiti);
+        carica.Stampa("of the opening: the movie into 21 players", 50, limiti);
+        genera.Stampa("of the opening: a new rule drawn", 50, limiti);
     }
 }
 
@@ -138,9 +142,10 @@ int main(int argc, char **argv)
     QTemporaryDir casa;
     Prepara(casa.path());
     banco::StampaSchermo();
-    Misura(0, u"FormEs1"_s); // the reference: one house player
-    Misura(5, u"FormEs5"_s);
+    banco::Limiti limiti;
+    Misura(0, u"FormEs1"_s, limiti); // the reference: one house player
+    Misura(5, u"FormEs5"_s, limiti);
     GestoreFinestre::ScaricaTutte();
     clsResize::Rilascia();
-    return 0;
+    return limiti.Esito();
 }

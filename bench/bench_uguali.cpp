@@ -5,6 +5,8 @@
 //   window shown and drawn with its first pair, limit 50 ms.
 // "Uguale - diverso" is measured beside them in the same run as the
 // reference: a window of the same frame with two houses.
+// The limit is for the wall-clock median, of the reference as well; the run
+// exits with 2 when any median is over its limit.
 // The window figures are meant for a 1920 x 1080 screen:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_uguali
 
@@ -156,6 +158,7 @@ int main(int argc, char **argv)
         Apertura(e.voce, e.finestra); // first opening: files read, fonts loaded
     Misure aperture[3];
     Misure cpu[3];
+    banco::Limiti limiti;
     for (int giro = 0; giro < 20; ++giro) {
         for (int k = 0; k < 3; ++k) {
             double c = 0;
@@ -166,10 +169,10 @@ int main(int argc, char **argv)
     for (int k = 0; k < 3; ++k) {
         Misure &m = aperture[k];
         std::printf("%s from the menu entry to the window drawn: min %.2f, median %.2f, "
-                    "90th %.2f, max %.2f ms over %zu openings (limit 50 ms); CPU time median "
-                    "%.2f ms%s\n",
+                    "90th %.2f, max %.2f ms over %zu openings %s; CPU time median %.2f ms%s\n",
                     qPrintable(finestre[k].finestra), m.Minimo(), m.Mediana(), m.Percentile(0.9),
-                    m.Massimo(), m.ms.size(), cpu[k].Mediana(), k == 2 ? " [reference]" : "");
+                    m.Massimo(), m.ms.size(), limiti.Limite(m.Mediana(), 50).constData(),
+                    cpu[k].Mediana(), k == 2 ? " [reference]" : "");
     }
 
     Impostazioni &imp = Programma::Stato().Imp;
@@ -180,9 +183,10 @@ int main(int argc, char **argv)
             Misure cpu;
             Misure m = Genera(f, &cpu);
             std::printf("%s GeneraEsercizio (%s): min %.4f, median %.4f, 99th %.4f, max %.4f ms "
-                        "over %zu calls (limit 2 ms); CPU time median %.4f ms%s\n",
+                        "over %zu calls %s; CPU time median %.4f ms%s\n",
                         qPrintable(e.finestra), modo == 0 ? "mouse" : "scanning", m.Minimo(),
-                        m.Mediana(), m.Percentile(0.99), m.Massimo(), m.ms.size(), cpu.Mediana(),
+                        m.Mediana(), m.Percentile(0.99), m.Massimo(), m.ms.size(),
+                        limiti.Limite(m.Mediana(), 2).constData(), cpu.Mediana(),
                         e.voce == 1 ? " [reference]" : "");
             if (auto *coppia = qobject_cast<FormCoppiaLodrine *>(f); coppia && modo == 0) {
                 Misure d = DisegnaEDipingi(coppia, Fino::Colori);
@@ -222,5 +226,5 @@ int main(int argc, char **argv)
                 c.Massimo());
     GestoreFinestre::ScaricaTutte();
     clsResize::Rilascia();
-    return 0;
+    return limiti.Esito();
 }

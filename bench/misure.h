@@ -1,9 +1,9 @@
 #pragma once
 
 // What the benchmarks share: a series of timings and its percentiles, the
-// program's CPU time and page faults, the test world every benchmark starts
-// from, and the event handling that deletes closed windows as the program's
-// event loop does.
+// figures held to their limits and the exit code they give, the program's CPU
+// time and page faults, the test world every benchmark starts from, and the
+// event handling that deletes closed windows as the program's event loop does.
 
 #include "avvio.h"
 #include "cartelle.h"
@@ -15,6 +15,7 @@
 #include "messaggi.h"
 #include "programma.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -48,6 +49,39 @@ struct Serie {
     double Mediana() { return Percentile(0.5); }
     double Minimo() { return Percentile(0); }
     double Massimo() { return Percentile(1); }
+};
+
+// The figures of a run held to their limits: each line says the limit of its
+// figure and is marked where the figure is over it, and the run ends with the
+// exit code of all of them.
+class Limiti {
+  public:
+    // "(limit N ms)" for the line that prints figura, followed by
+    // "OVER THE LIMIT" when figura is above limite (or is not a number).
+    QByteArray Limite(double figura, double limite)
+    {
+        ++figure;
+        const QByteArray testo = "(limit " + QByteArray::number(limite) + " ms)";
+        if (figura <= limite)
+            return testo;
+        ++fuori;
+        return testo + " OVER THE LIMIT";
+    }
+
+    // The closing line; 0 when every figure was within its limit, 2 when
+    // any was over.
+    int Esito() const
+    {
+        if (fuori == 0)
+            std::printf("%d figures held to their limits: all within the limit\n", figure);
+        else
+            std::printf("%d figures held to their limits: %d OVER THE LIMIT\n", figure, fuori);
+        return fuori == 0 ? 0 : 2;
+    }
+
+  private:
+    int figure = 0;
+    int fuori = 0;
 };
 
 inline double Ms(const QElapsedTimer &t)
