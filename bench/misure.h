@@ -53,16 +53,19 @@ struct Serie {
 
 // The figures of a run held to their limits: each line says the limit of its
 // figure and is marked where the figure is over it, and the run ends with the
-// exit code of all of them.
+// exit code of all of them. A limit holds a series' median: its worst and
+// 90th percentile are printed beside it, to be read, as this shared machine
+// stalls a process now and then for milliseconds that are not the program's.
 class Limiti {
   public:
-    // "(limit N ms)" for the line that prints figura, followed by
-    // "OVER THE LIMIT" when figura is above limite (or is not a number).
-    QByteArray Limite(double figura, double limite)
+    // "(limit N ms on the median)" for the line that prints mediana,
+    // followed by "OVER THE LIMIT" when mediana is above limite (or is not a
+    // number).
+    QByteArray Limite(double mediana, double limite)
     {
         ++figure;
-        const QByteArray testo = "(limit " + QByteArray::number(limite) + " ms)";
-        if (figura <= limite)
+        const QByteArray testo = "(limit " + QByteArray::number(limite) + " ms on the median)";
+        if (mediana <= limite)
             return testo;
         ++fuori;
         return testo + " OVER THE LIMIT";
