@@ -339,7 +339,8 @@ void FormMenu::MLSFillMenuLanguages()
         vociLingua[n]->setData(lingue.at(n));
         vociLingua[n]->setVisible(true);
     }
-    Lingua::ImpostaLinguaCorrente(Lingua::LinguaImpostata());
+    // A choice that could not be recorded is still this run's language.
+    Lingua::ImpostaLinguaCorrente(Lingua::LinguaScelta());
     for (QAction *voce : std::as_const(vociLingua)) {
         if (voce->data().toString() == Lingua::LinguaCorrente()) {
             voce->setChecked(true);
