@@ -315,10 +315,8 @@ void FormMenu::Combo1_Click()
     // use: the file still holds the older ones.
     if (salvate || vecchio.compare(stato.NomeUtente, Qt::CaseInsensitive) != 0)
         stato.LeggiImpostazioni();
-    if (vecchio.compare(stato.NomeUtente, Qt::CaseInsensitive) != 0) {
-        stato.Ris.Svuota();
+    if (stato.SvuotaRisultatiSeAltroUtente(vecchio))
         ImpostaUtente();
-    }
 }
 
 // Languages
