@@ -34,13 +34,18 @@ bool rispostaDiProva(const DialoghiComuni::Richiesta &richiesta, bool *ok,
     return true;
 }
 
-// The font the dialog opens on: the target's, with the family it is really
-// drawn in. A name the system maps to a stand-in ("arial") is not in the
-// dialog's list, and the dialog would open on a generic family instead.
+// The font the dialog opens on: the target's, in the family and style it is
+// really drawn in. A name the system maps to a stand-in ("arial") is not in
+// the dialog's list, and the dialog would open on a generic family instead;
+// without the face's own style name it looks for a style named in the
+// program's language, does not find it and takes the family's first style
+// (often the italic).
 QFont carattereIniziale(const QFont &attuale)
 {
+    const QFontInfo disegnato(attuale);
     QFont iniziale = attuale;
-    iniziale.setFamilies({QFontInfo(attuale).family()});
+    iniziale.setFamilies({disegnato.family()});
+    iniziale.setStyleName(disegnato.styleName());
     return iniziale;
 }
 

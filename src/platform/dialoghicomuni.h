@@ -56,7 +56,7 @@ class DialoghiComuni final {
                                   const QString &InitialFolder, const QString &DefaultExtension);
 
     // The font dialog, opened on Target's font as it is drawn (the family
-    // the system gives for Target's family name). OK: Target's font takes the
+    // and style the system gives for Target's font). OK: Target's font takes the
     // bold, italic and underline flags, the family and the size chosen (a
     // whole number of points, halves to the even number) and the result is
     // true; a family left as the dialog opened on it keeps Target's own

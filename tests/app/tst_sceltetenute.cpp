@@ -295,10 +295,10 @@ void TestScelteTenute::soloDimensione()
     QCOMPARE(esempio->font().family(), u"arial"_s);
     const QString disegnata = famigliaDisegnata(esempio);
 
-    QString aperta;
+    QFont aperto;
     bool dimensioneScritta = false;
     quandoAperto<QFontDialog>([&](QFontDialog *d) {
-        aperta = d->currentFont().family();
+        aperto = d->currentFont();
         for (QLineEdit *casella : d->findChildren<QLineEdit *>()) {
             if (casella->isReadOnly() || !casella->validator())
                 continue;
@@ -314,8 +314,12 @@ void TestScelteTenute::soloDimensione()
     QCOMPARE(imp.DimensioneFont, qint16(30));
     QCOMPARE(imp.NomeFont, u"arial"_s);
     QCOMPARE(imp.NomeFontUtente, u"arial"_s);
-    QCOMPARE(aperta, disegnata); // the dialog showed the face the pupil sees
+    // The dialog showed the face the pupil sees, upright as it is.
+    QCOMPARE(aperto.family(), disegnata);
+    QVERIFY(!aperto.italic());
+    QCOMPARE(aperto.weight(), QFont::Normal);
     QCOMPARE(esempio->font().family(), u"arial"_s);
+    QVERIFY(!esempio->font().italic());
     QCOMPARE(famigliaDisegnata(esempio), disegnata);
 }
 
