@@ -210,7 +210,11 @@ class TestScelteTenute : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { motivoSenzaDisco = SupportoProva::EntraInSpazioPrivato(); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        motivoSenzaDisco = SupportoProva::EntraInSpazioPrivato();
+    }
 
     void sceltaTenuta_data();
     void sceltaTenuta();
