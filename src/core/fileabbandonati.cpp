@@ -74,7 +74,10 @@ int FileAbbandonati::Rimuovi()
     const QString leggimi = QFileInfo(Cartelle::FileLeggimi()).fileName();
     int rimossi = RimuoviDa(Cartelle::CartellaComune(), leggimi);
     rimossi += RimuoviDa(Cartelle::CartellaImpostazioni(), u".ini");
+    // The language choice is saved beside the language files, or in the
+    // user's own folder when those cannot be written.
     rimossi += RimuoviDa(Cartelle::CartellaLingue(), u"LangSetting.ini");
+    rimossi += RimuoviDa(Cartelle::CartellaLinguaUtente(), u"LangSetting.ini");
     const QString risultati = Cartelle::CartellaDati();
     rimossi += RimuoviDa(risultati, u".rpt");
     const QFileInfoList utenti = QDir(risultati).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);

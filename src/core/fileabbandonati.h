@@ -25,7 +25,8 @@ class FileAbbandonati final {
 
     // Removes them from the program's folders: the readme's folder, the
     // settings folder (".ini"), the results folder and each user's folder in
-    // it (".rpt") and the language folder ("LangSetting.ini"). Called at
-    // start-up, once no other copy of the program runs; returns how many.
+    // it (".rpt"), the language folder and the user's own language folder
+    // ("LangSetting.ini"). Called at start-up, once no other copy of the
+    // program runs; returns how many.
     static int Rimuovi();
 };

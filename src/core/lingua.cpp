@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString linguaCorrente;
+// A language chosen in this run whose record could not be written.
+QString sceltaNonRegistrata;
 
 const QString nomeImpostazione = u"LangSetting.ini"_s;
 
@@ -23,6 +25,20 @@ QString cartellaImpostazioneLingua()
     if (Cartelle::FileEsiste(copiaUtente + nomeImpostazione))
         return copiaUtente;
     return Cartelle::CartellaLingue();
+}
+
+// Writes the choice beside the language files, or where those cannot be
+// written, in the user's own copy.
+bool registraLingua(const QString &nome, QString *errore)
+{
+    if (FileIni::MLSScriviIni(Lingua::FileImpostazioneLingua(), u"Language"_s, u"CurrentLanguage"_s,
+                              nome, errore))
+        return true;
+    const QString copiaUtente = Cartelle::CartellaLinguaUtente() + nomeImpostazione;
+    if (!Cartelle::CartellaEsiste(Cartelle::CartellaImpostazioni()) ||
+        !QDir().mkpath(Cartelle::CartellaLinguaUtente()))
+        return false;
+    return FileIni::MLSScriviIni(copiaUtente, u"Language"_s, u"CurrentLanguage"_s, nome, errore);
 }
 
 } // namespace
@@ -81,16 +97,16 @@ QString Lingua::LinguaImpostata()
                                         u"Language"_s, u"CurrentLanguage"_s);
 }
 
+QString Lingua::LinguaScelta()
+{
+    return sceltaNonRegistrata.isEmpty() ? LinguaImpostata() : sceltaNonRegistrata;
+}
+
 bool Lingua::ScriviLinguaImpostata(const QString &nome, QString *errore)
 {
-    if (FileIni::MLSScriviIni(FileImpostazioneLingua(), u"Language"_s, u"CurrentLanguage"_s, nome,
-                              errore))
-        return true;
-    const QString copiaUtente = Cartelle::CartellaLinguaUtente() + nomeImpostazione;
-    if (!Cartelle::CartellaEsiste(Cartelle::CartellaImpostazioni()) ||
-        !QDir().mkpath(Cartelle::CartellaLinguaUtente()))
-        return false;
-    return FileIni::MLSScriviIni(copiaUtente, u"Language"_s, u"CurrentLanguage"_s, nome, errore);
+    const bool scritta = registraLingua(nome, errore);
+    sceltaNonRegistrata = scritta ? QString() : nome;
+    return scritta;
 }
 
 QStringList Lingua::ElencoLingue()
@@ -108,4 +124,5 @@ QStringList Lingua::ElencoLingue()
 void Lingua::Azzera()
 {
     linguaCorrente.clear();
+    sceltaNonRegistrata.clear();
 }

@@ -30,6 +30,11 @@ class Lingua final {
 
     // The language named in "LangSetting.ini" ("" when none).
     static QString LinguaImpostata();
+    // The language chosen for this run: the last one chosen when its record
+    // could not be written, else the one named in "LangSetting.ini".
+    static QString LinguaScelta();
+    // Records the choice in "LangSetting.ini"; false with the reason when it
+    // could not, and the choice then stays for this run (LinguaScelta).
     static bool ScriviLinguaImpostata(const QString &nome, QString *errore = nullptr);
 
     // Base names of the language files, in listing order: the regular files

@@ -43,6 +43,14 @@ void Programma::ImpostaUtente(const QString &nome, const QString &estensione)
         Cartelle::TrovaSenzaMaiuscole(Cartelle::CartellaImpostazioni(), nome + estensione);
 }
 
+bool Programma::SvuotaRisultatiSeAltroUtente(const QString &precedente)
+{
+    if (precedente.compare(NomeUtente, Qt::CaseInsensitive) == 0)
+        return false;
+    Ris.Svuota();
+    return true;
+}
+
 void Programma::ImpostazioniPredefinite()
 {
     Imp.ImpostazioniPredefinite(Testo(u"0041"_s));

@@ -30,6 +30,10 @@ class Programma final {
     // The current user becomes nome; his settings file is the existing file
     // of that name in the settings folder, or nome + estensione when there is none.
     void ImpostaUtente(const QString &nome, const QString &estensione = QStringLiteral(".ini"));
+    // After a change of user: when the current user is no longer precedente
+    // (letter case aside), the results of the run are someone else's and are
+    // emptied. True when they were.
+    bool SvuotaRisultatiSeAltroUtente(const QString &precedente);
 
     // Every setting at its default.
     void ImpostazioniPredefinite();

@@ -89,6 +89,7 @@ PaginaConfigura *FormConfigura::Pagina(int n) const
 
 void FormConfigura::Form_Load()
 {
+    utenteIniziale = Programma::Stato().NomeUtente;
     ApplicaTesti::MLSApplicaTesti(this);
     clsResize::Lega(this);
     // The window goes full screen when it becomes active; taking the screen's
@@ -189,6 +190,9 @@ void FormConfigura::mnuEsci_Click()
 {
     uscita = true;
     SalvaImpostazioni();
+    // The results of the run belong to the user the window was opened with,
+    // as when the user is changed in the menu.
+    Programma::Stato().SvuotaRisultatiSeAltroUtente(utenteIniziale);
     GestoreFinestre::Mostra(u"FormMenu"_s);
     GestoreFinestre::Scarica(this);
 }

@@ -84,6 +84,8 @@ class FormConfigura final : public Finestra {
     std::array<PaginaConfigura *, NumeroPagine> pagine{};
 
     StileIndicatori *stile = nullptr;
+    // The current user when the window was opened.
+    QString utenteIniziale;
     bool uscita = false;
     double puntiBase = 9.0;
     double puntiAttuali = 0.0;

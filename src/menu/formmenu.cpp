@@ -315,10 +315,8 @@ void FormMenu::Combo1_Click()
     // use: the file still holds the older ones.
     if (salvate || vecchio.compare(stato.NomeUtente, Qt::CaseInsensitive) != 0)
         stato.LeggiImpostazioni();
-    if (vecchio.compare(stato.NomeUtente, Qt::CaseInsensitive) != 0) {
-        stato.Ris.Svuota();
+    if (stato.SvuotaRisultatiSeAltroUtente(vecchio))
         ImpostaUtente();
-    }
 }
 
 // Languages
@@ -339,7 +337,8 @@ void FormMenu::MLSFillMenuLanguages()
         vociLingua[n]->setData(lingue.at(n));
         vociLingua[n]->setVisible(true);
     }
-    Lingua::ImpostaLinguaCorrente(Lingua::LinguaImpostata());
+    // A choice that could not be recorded is still this run's language.
+    Lingua::ImpostaLinguaCorrente(Lingua::LinguaScelta());
     for (QAction *voce : std::as_const(vociLingua)) {
         if (voce->data().toString() == Lingua::LinguaCorrente()) {
             voce->setChecked(true);

@@ -20,24 +20,43 @@ QString Caratteri::FileInstallato()
     return Cartelle::CartellaWindows() + u"fonts/"_s + NomeFile;
 }
 
+namespace {
+
+QString fileProgramma()
+{
+    return Cartelle::CartellaApplicazione() + Caratteri::NomeFile;
+}
+
+// Copies the program's font into the font folder; false when it could not.
+bool copia()
+{
+    const QString destinazione = Caratteri::FileInstallato();
+    if (!QDir().mkpath(QFileInfo(destinazione).absolutePath()) ||
+        !QFile::copy(fileProgramma(), destinazione)) {
+        qCInfo(lcCaratteri) << "the font could not be installed from" << fileProgramma();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void Caratteri::InstallaFont()
 {
-    const QString destinazione = FileInstallato();
-    if (QFileInfo::exists(destinazione))
+    if (QFileInfo::exists(FileInstallato()) || !copia())
         return;
-    const QString sorgente = Cartelle::CartellaApplicazione() + NomeFile;
-    if (!QDir().mkpath(QFileInfo(destinazione).absolutePath()) ||
-        !QFile::copy(sorgente, destinazione)) {
-        qCInfo(lcCaratteri) << "the font could not be installed from" << sorgente;
-        return;
-    }
     RegistraFont();
     Messaggi::Mostra(nullptr, TestoMessaggio());
 }
 
 bool Caratteri::RegistraFont()
 {
-    const QString file = FileInstallato();
+    // A copy that could not be made when the settings folder was made (a
+    // full disk) is made now, without a message; until one can be made, the
+    // program writes with the font of its own data folder.
+    if (!QFileInfo::exists(FileInstallato()))
+        copia();
+    const QString file = QFileInfo::exists(FileInstallato()) ? FileInstallato() : fileProgramma();
     if (!QFileInfo::exists(file))
         return false;
     return QFontDatabase::addApplicationFont(file) >= 0;

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The program's own school cursive, "lerka1.ttf" (face "Lerka1"), installed
-// once into the user's font folder and registered with the program.
+// into the user's font folder and registered with the program.
 class Caratteri final {
   public:
     static inline const QString NomeFile = QStringLiteral("lerka1.ttf");
@@ -16,7 +16,9 @@ class Caratteri final {
     // quietly; the program goes on without the font.
     static void InstallaFont();
 
-    // Registers the installed font with this process (every start).
+    // Registers the installed font with this process (every start). Where
+    // it is missing, it is installed now, quietly; when that fails too, the
+    // program's own copy is registered, so the font is there in this run.
     static bool RegistraFont();
 
     // The text of the message shown after the font was installed.

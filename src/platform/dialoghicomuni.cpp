@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLoggingCategory>
 
 #include <cmath>
@@ -33,15 +34,32 @@ bool rispostaDiProva(const DialoghiComuni::Richiesta &richiesta, bool *ok,
     return true;
 }
 
+// The font the dialog opens on: the target's, in the family and style it is
+// really drawn in. A name the system maps to a stand-in ("arial") is not in
+// the dialog's list, and the dialog would open on a generic family instead;
+// without the face's own style name it looks for a style named in the
+// program's language, does not find it and takes the family's first style
+// (often the italic).
+QFont carattereIniziale(const QFont &attuale)
+{
+    const QFontInfo disegnato(attuale);
+    QFont iniziale = attuale;
+    iniziale.setFamilies({disegnato.family()});
+    iniziale.setStyleName(disegnato.styleName());
+    return iniziale;
+}
+
 // The font a choice makes of the target's font: flags, family and size come
-// from the dialog, everything else (strike-out) stays.
-QFont carattereScelto(const QFont &attuale, const QFont &scelto)
+// from the dialog, everything else (strike-out) stays. A family left as the
+// dialog opened on it keeps the target's own name, the one the settings hold.
+QFont carattereScelto(const QFont &attuale, const QFont &iniziale, const QFont &scelto)
 {
     QFont nuovo = attuale;
     nuovo.setBold(scelto.weight() >= QFont::Bold);
     nuovo.setItalic(scelto.style() != QFont::StyleNormal);
     nuovo.setUnderline(scelto.underline());
-    nuovo.setFamilies({scelto.family()});
+    if (scelto.family().compare(iniziale.family(), Qt::CaseInsensitive) != 0)
+        nuovo.setFamilies({scelto.family()});
     // The dialog's size in tenths of a point, rounded to whole points.
     const double decimi = std::round(scelto.pointSizeF() * 10.0);
     nuovo.setPointSize(RegoleConfigurazione::DimensioneCarattere(decimi / 10.0));
@@ -143,11 +161,11 @@ bool DialoghiComuni::ShowFont(QWidget *Owner, QWidget *Target)
     Richiesta richiesta;
     richiesta.tipo = Richiesta::Carattere;
     richiesta.proprietario = Owner;
-    richiesta.carattere = Target->font();
+    richiesta.carattere = carattereIniziale(Target->font());
     Risposta risposta;
     bool ok = false;
     if (!rispostaDiProva(richiesta, &ok, &risposta)) {
-        QFontDialog dialogo(Target->font(), Owner);
+        QFontDialog dialogo(richiesta.carattere, Owner);
         dialogo.setOption(QFontDialog::DontUseNativeDialog);
         dialogo.setWindowModality(Owner ? Qt::WindowModal : Qt::ApplicationModal);
         ok = dialogo.exec() == QDialog::Accepted;
@@ -159,7 +177,7 @@ bool DialoghiComuni::ShowFont(QWidget *Owner, QWidget *Target)
         qCWarning(lcDialoghi) << "font dialog gave an unusable font" << risposta.carattere;
         return false;
     }
-    Target->setFont(carattereScelto(Target->font(), risposta.carattere));
+    Target->setFont(carattereScelto(Target->font(), richiesta.carattere, risposta.carattere));
     return true;
 }
 

@@ -25,7 +25,7 @@ class DialoghiComuni final {
         enum Tipo { Colore, Carattere, ApriFile, SalvaFile };
         Tipo tipo = Colore;
         QWidget *proprietario = nullptr;
-        QFont carattere;    // Carattere: the font the dialog starts from
+        QFont carattere;    // Carattere: the font the dialog starts from, as drawn
         QString titolo;     // file dialogs
         QString nomeFile;   // file dialogs: the name proposed
         QStringList filtri; // file dialogs: the name filters offered
@@ -55,10 +55,12 @@ class DialoghiComuni final {
                                   const QString &FileName, const QString &Filter,
                                   const QString &InitialFolder, const QString &DefaultExtension);
 
-    // The font dialog, opened on Target's font. OK: Target's font takes the
+    // The font dialog, opened on Target's font as it is drawn (the family
+    // and style the system gives for Target's font). OK: Target's font takes the
     // bold, italic and underline flags, the family and the size chosen (a
     // whole number of points, halves to the even number) and the result is
-    // true; its strike-out stays as it was. Cancel changes nothing.
+    // true; a family left as the dialog opened on it keeps Target's own
+    // family name, and its strike-out stays as it was. Cancel changes nothing.
     static bool ShowFont(QWidget *Owner, QWidget *Target);
 
     // The text of the bytes before the first 0 byte (or all of them), read

@@ -12,6 +12,7 @@
 #include "dialoghicomuni.h"
 #include "fileini.h"
 #include "finestra.h"
+#include "finestreprova.h"
 #include "formconfigura.h"
 #include "gestorefinestre.h"
 #include "impostazioni.h"
@@ -121,16 +122,7 @@ class AmbienteConfigura {
     // The control of the window with that name (and index in its array).
     template <class T> T *Controllo(const QString &nome, int indice = -1) const
     {
-        if (!finestra)
-            return nullptr;
-        for (const QPointer<QObject> &c : finestra->Controlli()) {
-            if (!c || c->objectName() != nome)
-                continue;
-            const QVariant i = c->property("Index");
-            if ((indice < 0 && !i.isValid()) || (i.isValid() && i.toInt() == indice))
-                return qobject_cast<T *>(c.data());
-        }
-        return nullptr;
+        return controlloDi<T>(finestra, nome, indice);
     }
 
     // Chooses a page by clicking its tab (pages 1 to 6).

@@ -2,6 +2,7 @@
 // the test seam and once by driving Qt's real dialogs.
 
 #include "dialoghicomuni.h"
+#include "finestreprova.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -16,9 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,21 +24,6 @@ namespace {
 
 using Richiesta = DialoghiComuni::Richiesta;
 using Risposta = DialoghiComuni::Risposta;
-
-// Waits for a modal widget of type T and acts on it; each attempt is a
-// single-shot timer of its own, so an action that opens another modal
-// widget does not stop the next wait.
-template <class T> void quandoAperto(std::function<void(T *)> azione, int tentativi = 300)
-{
-    QTimer::singleShot(10, qApp, [azione, tentativi] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            azione(w);
-            return;
-        }
-        if (tentativi > 0)
-            quandoAperto<T>(azione, tentativi - 1);
-    });
-}
 
 // Types a name into the dialog, as a pupil's teacher would, and presses its
 // button. selectFile() on a dialog that has just opened races the dialog's
