@@ -13,6 +13,10 @@
 //   with the repaint of the houses that follows it: the houses repainted
 //   whole (as the player did whenever a house was painted, its background
 //   set again) [reference] beside only the parts whose colour changed.
+// The limit holds the median of GeneraEsercizio alone and of GeneraEsercizio
+// with the changed parts repainted, in each window and scanning mode; the
+// guards and the references are held to none. The run exits with 2 when any
+// median is over its limit.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_clessidra
 
 #include "cartelle.h"
@@ -46,10 +50,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Misure : banco::Serie {
-    void Stampa(const char *nome)
+    // The figures; with limiti, the median held to limite.
+    void Stampa(const char *nome, banco::Limiti *limiti = nullptr, double limite = 0)
     {
-        std::printf("  %-52s median %.4f, 90th %.4f, 99th %.4f ms\n", nome, Percentile(0.5),
-                    Percentile(0.9), Percentile(0.99));
+        const QByteArray limitato = limiti ? " " + limiti->Limite(Mediana(), limite) : QByteArray();
+        std::printf("  %-52s median %.4f, 90th %.4f, 99th %.4f ms%s\n", nome, Percentile(0.5),
+                    Percentile(0.9), Percentile(0.99), limitato.constData());
     }
 };
 
@@ -142,10 +148,11 @@ int main(int argc, char **argv)
     qobject_cast<FormEsercizio *>(GestoreFinestre::Caricata(u"FormEs8"_s))->mnuEsci_Click();
     Elabora(true);
 
+    banco::Limiti limiti;
     Impostazioni &imp = Programma::Stato().Imp;
     for (qint16 modo : {Impostazioni::ModoMouse, Impostazioni::ModoScansioneManuale}) {
         imp.ModoScansione = modo;
-        std::printf("GeneraEsercizio over every level (%s, limit 2 ms):\n",
+        std::printf("GeneraEsercizio over every level (%s):\n",
                     modo == Impostazioni::ModoMouse ? "mouse" : "manual scanning");
         for (const auto &[voce, nome] :
              {std::pair{2, u"FormEs8"_s}, std::pair{3, u"FormEs3"_s}, std::pair{1, u"FormEs2"_s}}) {
@@ -167,9 +174,9 @@ int main(int argc, char **argv)
                         m, 100);
             }
             const QString n = u" (%1 native windows)"_s.arg(FinestreNative());
-            m[0].Stampa((nome + n).toUtf8().constData());
+            m[0].Stampa((nome + n).toUtf8().constData(), &limiti, 2);
             m[1].Stampa((nome + u", repainted, whole houses [reference]"_s).toUtf8().constData());
-            m[2].Stampa((nome + u", repainted, changed parts"_s).toUtf8().constData());
+            m[2].Stampa((nome + u", repainted, changed parts"_s).toUtf8().constData(), &limiti, 2);
             f->mnuEsci_Click();
             Elabora(true);
         }
@@ -177,5 +184,5 @@ int main(int argc, char **argv)
     GestoreFinestre::ScaricaTutte();
     Elabora(true);
     clsResize::Rilascia();
-    return 0;
+    return limiti.Esito();
 }

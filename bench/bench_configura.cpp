@@ -5,7 +5,10 @@
 // menu on screen as in the program (this window's files not read yet), and
 // the median and slowest of the openings after it; each as time on the clock
 // and as processor time (a busy machine makes the clock slower, not the
-// program).
+// program). The limit, 60 ms for the whole opening, holds the first opening
+// as it stands (a single opening) and the median of the openings after it,
+// on the clock and in processor time; the slowest is printed to be read. The
+// run exits with 2 when any of them is over its limit.
 // Run it as it is: without a display it draws offscreen on a 1920x1080
 // screen; under X it takes the real screen (xvfb-run -s "-screen 0 1920x1080x24").
 
@@ -17,6 +20,7 @@
 #include "gestorefinestre.h"
 #include "lingua.h"
 #include "messaggi.h"
+#include "misure.h"
 #include "programma.h"
 #include "tavolozza.h"
 #include "utenti.h"
@@ -163,24 +167,31 @@ int main(int argc, char *argv[])
         processore.push_back(t.processore);
         sistema.push_back(t.uso.sistema);
     }
-    auto riga = [](const char *cosa, double ms, bool limite) {
+    banco::Limiti limiti;
+    // The line of a figure, with the limit text of the figures held.
+    auto riga = [](const char *cosa, double ms, const QByteArray &limite = {}) {
         std::printf("%-56s %8.2f ms", cosa, ms);
-        if (limite)
-            std::printf("   (limit %.0f ms)", Limite);
+        if (!limite.isEmpty())
+            std::printf("   %s", limite.constData());
         std::printf("\n");
     };
-    riga("first opening: load, texts, palette, activation", primo.apertura, false);
-    riga("first opening: house colours page and preview", primo.pagina, false);
-    riga("first opening, whole", primo.totale(), true);
-    riga("first opening, whole, processor time", primo.processore, true);
+    auto prima = [&limiti](double ms) {
+        return limiti.Limite(ms, Limite, "ms", "the first opening");
+    };
+    auto seguenti = [&limiti](double ms) { return limiti.Limite(ms, Limite); };
+    riga("first opening: load, texts, palette, activation", primo.apertura);
+    riga("first opening: house colours page and preview", primo.pagina);
+    riga("first opening, whole", primo.totale(), prima(primo.totale()));
+    riga("first opening, whole, processor time", primo.processore, prima(primo.processore));
     std::printf("%-56s %8ld (a 1920x1080 window buffer is about 2000)\n",
                 "first opening, memory pages touched for the first time", primo.uso.errori);
-    riga("first opening, of which the system's (those pages)", primo.uso.sistema, false);
-    riga("next openings: load, texts, palette, activation, median", mediana(aperture), false);
-    riga("next openings: house colours page and preview, median", mediana(pagine), false);
-    riga("next openings, whole, median", mediana(totali), true);
-    riga("next openings, whole, slowest", *std::max_element(totali.begin(), totali.end()), true);
-    riga("next openings, whole, processor time, median", mediana(processore), true);
-    riga("next openings, of which the system's, median", mediana(sistema), false);
-    return 0;
+    riga("first opening, of which the system's (those pages)", primo.uso.sistema);
+    riga("next openings: load, texts, palette, activation, median", mediana(aperture));
+    riga("next openings: house colours page and preview, median", mediana(pagine));
+    riga("next openings, whole, median", mediana(totali), seguenti(mediana(totali)));
+    riga("next openings, whole, slowest", *std::max_element(totali.begin(), totali.end()));
+    riga("next openings, whole, processor time, median", mediana(processore),
+         seguenti(mediana(processore)));
+    riga("next openings, of which the system's, median", mediana(sistema));
+    return limiti.Esito();
 }

@@ -1,13 +1,21 @@
 // Speed and memory of the house movie player:
-// - painting one clip (the two SetVariable calls, and with the repaint);
-// - loading the house movie into a player (the file is read once per run);
-// - a full repaint of a 1920x1080 window with 22 houses (1 large, 21 small);
-// - the memory each house on screen adds.
+// - painting one clip (the two SetVariable calls, and with the repaint):
+//   limit 50 us;
+// - loading the house movie into a player (the file is read once per run):
+//   limit 1000 us;
+// - a full repaint of a 1920x1080 window with 22 houses (1 large, 21 small):
+//   limit 8 ms;
+// - the memory each house on screen adds: limit 1024 KB.
+// Each figure is the mean of many calls (of the 22 houses for the memory),
+// the first read of the movie a single one; the limit holds that figure as it
+// stands, and the run exits with 2 when any is over its limit. The window's
+// repaint machinery alone is a reference, held to no limit.
 // Run it as it is: without a display it draws offscreen.
 
 #include "documentofilmato.h"
 #include "filmatolodrina.h"
 #include "lettorefilmato.h"
+#include "misure.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,9 +38,13 @@ const QStringList colori = {u"00FF00"_s, u"FF0000"_s, u"0000FF"_s, u"FFFF00"_s};
 const QStringList interni = {u"comignolo.interno"_s, u"tetto.interno"_s, u"pareti.interno"_s,
                              u"finestre.interno"_s,  u"porta.interno"_s, u"gradino.interno"_s};
 
-void riporta(const char *cosa, double valore, const char *unita, double limite)
+// The line of a figure held to limite: the mean of many calls, or what
+// figura names.
+void riporta(banco::Limiti &limiti, const char *cosa, double valore, const char *unita,
+             double limite, const char *figura = "the mean")
 {
-    std::printf("%-58s %10.2f %s   (limit %.0f %s)\n", cosa, valore, unita, limite, unita);
+    std::printf("%-58s %10.2f %s   %s\n", cosa, valore, unita,
+                limiti.Limite(valore, limite, unita, figura).constData());
 }
 
 void dipingi(FilmatoLodrina &f, const QString &clip, const QString &colore)
@@ -67,7 +79,7 @@ qint64 memoriaAllocata()
     return qint64(m.uordblks + m.hblkhd);
 }
 
-void misuraCaricamento()
+void misuraCaricamento(banco::Limiti &limiti)
 {
     QElapsedTimer t;
     t.start();
@@ -77,8 +89,8 @@ void misuraCaricamento()
                     qPrintable(errore));
         std::exit(1);
     }
-    riporta("first house movie read, cold process (once per run)", t.nsecsElapsed() / 1e3, "us",
-            1000);
+    riporta(limiti, "first house movie read, cold process (once per run)", t.nsecsElapsed() / 1e3,
+            "us", 1000, "the single read");
     QFile file(casa);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray dati = file.readAll();
@@ -86,8 +98,8 @@ void misuraCaricamento()
         t.start();
         for (int i = 0; i < letture; ++i)
             LettoreFilmato::Leggi(dati, &errore);
-        riporta("  ... reading the same drawing again, warm", t.nsecsElapsed() / 1e3 / letture,
-                "us", 1000);
+        riporta(limiti, "  ... reading the same drawing again, warm",
+                t.nsecsElapsed() / 1e3 / letture, "us", 1000);
     }
 
     FilmatoLodrina f;
@@ -96,10 +108,11 @@ void misuraCaricamento()
     t.start();
     for (int i = 0; i < volte; ++i)
         f.setMovie(casa);
-    riporta("loading the house movie into a player", t.nsecsElapsed() / 1e3 / volte, "us", 1000);
+    riporta(limiti, "loading the house movie into a player", t.nsecsElapsed() / 1e3 / volte, "us",
+            1000);
 }
 
-void misuraClip()
+void misuraClip(banco::Limiti &limiti)
 {
     QWidget finestra;
     finestra.resize(1920, 1080);
@@ -122,8 +135,8 @@ void misuraClip()
     t.start();
     for (int i = 0; i < volte; ++i)
         dipingi(*grande, interni[i % 6], colori[i % 4]);
-    riporta("painting one clip (QualeOggetto + QualeColore)", t.nsecsElapsed() / 1e3 / volte, "us",
-            50);
+    riporta(limiti, "painting one clip (QualeOggetto + QualeColore)",
+            t.nsecsElapsed() / 1e3 / volte, "us", 50);
 
     for (FilmatoLodrina *f : {grande, piccola}) {
         const int giri = 600;
@@ -132,7 +145,8 @@ void misuraClip()
             dipingi(*f, interni[i % 6], colori[i % 4]);
             QApplication::processEvents(); // the clip's region drawn on the window
         }
-        riporta(f == grande ? "  ... and drawn on screen, large house 700x805"
+        riporta(limiti,
+                f == grande ? "  ... and drawn on screen, large house 700x805"
                             : "  ... and drawn on screen, small house 150x172",
                 t.nsecsElapsed() / 1e3 / giri, "us", 50);
     }
@@ -142,15 +156,15 @@ void misuraClip()
         riquadro->update(200, 300, 200, 150);
         QApplication::processEvents();
     }
-    riporta("  (the window's repaint machinery alone, a 200x150 area)",
-            t.nsecsElapsed() / 1e3 / giri, "us", 50);
+    std::printf("%-58s %10.2f us\n", "  (the window's repaint machinery alone, a 200x150 area)",
+                t.nsecsElapsed() / 1e3 / giri);
     const int contorni = 600;
     t.start();
     for (int i = 0; i < contorni; ++i) {
         dipingi(*grande, u"tetto.contorno"_s, i % 2 ? u"FF8000"_s : u"000000"_s);
         QApplication::processEvents();
     }
-    riporta("  ... an outline highlighted and drawn, large house",
+    riporta(limiti, "  ... an outline highlighted and drawn, large house",
             t.nsecsElapsed() / 1e3 / contorni, "us", 50);
 }
 
@@ -173,7 +187,7 @@ std::vector<FilmatoLodrina *> riempi(QWidget &finestra)
     return case_;
 }
 
-void misuraFinestra()
+void misuraFinestra(banco::Limiti &limiti)
 {
     QWidget finestra;
     finestra.setGeometry(0, 0, 1920, 1080);
@@ -203,20 +217,20 @@ void misuraFinestra()
             f->update();
         QApplication::processEvents();
     }
-    riporta("full repaint, 1920x1080 window with 22 houses", t.nsecsElapsed() / 1e6 / volte, "ms",
-            8);
+    riporta(limiti, "full repaint, 1920x1080 window with 22 houses", t.nsecsElapsed() / 1e6 / volte,
+            "ms", 8);
 
     QImage immagine(finestra.size(), QImage::Format_ARGB32_Premultiplied);
     t.start();
     for (int i = 0; i < volte / 4; ++i)
         finestra.render(&immagine);
-    riporta("  ... the same window drawn into an image", t.nsecsElapsed() / 1e6 / (volte / 4), "ms",
-            8);
+    riporta(limiti, "  ... the same window drawn into an image",
+            t.nsecsElapsed() / 1e6 / (volte / 4), "ms", 8);
 
     const double n = double(case_.size());
-    riporta("memory per house on screen (heap)", (allocata - allocataVuota) / n / 1024.0, "KB",
-            1024);
-    riporta("memory per house on screen (resident)",
+    riporta(limiti, "memory per house on screen (heap)", (allocata - allocataVuota) / n / 1024.0,
+            "KB", 1024);
+    riporta(limiti, "memory per house on screen (resident)",
             std::max<qint64>(0, residente - residenteVuota) / n / 1024.0, "KB", 1024);
     std::printf("(resident before the window %.1f MB, with the empty window %.1f MB, with 22 "
                 "houses %.1f MB)\n",
@@ -231,8 +245,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::printf("House movie player (%s)\n", qPrintable(QGuiApplication::platformName()));
-    misuraCaricamento();
-    misuraClip();
-    misuraFinestra();
-    return 0;
+    banco::Limiti limiti;
+    misuraCaricamento(limiti);
+    misuraClip(limiti);
+    misuraFinestra(limiti);
+    return limiti.Esito();
 }

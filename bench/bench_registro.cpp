@@ -2,6 +2,9 @@
 // - opening the window (load, show, activation) with a full table of 500 rows;
 // - saving a 500-row log and opening it again, in the file layer and through
 //   the window (file read, grid filled).
+// Each is timed 30 times; the limit holds the median (the slowest is printed
+// to be read), and the run exits with 2 when any median is over its limit.
+// The first window of the process is printed apart, held to no limit.
 // Run it as it is: without a display it draws offscreen.
 
 #include "ansi.h"
@@ -12,6 +15,7 @@
 #include "gestorefinestre.h"
 #include "lingua.h"
 #include "messaggi.h"
+#include "misure.h"
 #include "programma.h"
 
 #include <QAction>
@@ -31,12 +35,13 @@ namespace {
 
 constexpr int Ripetizioni = 30;
 
-void riporta(const char *cosa, const std::vector<double> &tempi, double limite)
+void riporta(banco::Limiti &limiti, const char *cosa, const std::vector<double> &tempi,
+             double limite)
 {
     std::vector<double> ordinati = tempi;
-    std::sort(ordinati.begin(), ordinati.end());
-    std::printf("%-52s median %7.2f ms   max %7.2f ms   (limit %.0f ms)\n", cosa,
-                ordinati[ordinati.size() / 2], ordinati.back(), limite);
+    const double mediana = banco::Percentile(ordinati, 0.5);
+    std::printf("%-52s median %7.2f ms   max %7.2f ms   %s\n", cosa, mediana,
+                banco::Percentile(ordinati, 1), limiti.Limite(mediana, limite).constData());
 }
 
 std::vector<double> misura(const std::function<void()> &prima, const std::function<void()> &passo)
@@ -102,6 +107,7 @@ int main(int argc, char **argv)
     preparaMondo(casa);
     std::printf("results table: %d rows\n", Programma::Stato().Ris.RigaRisultati());
 
+    banco::Limiti limiti;
     const auto mostra = [] {
         GestoreFinestre::Mostra(u"FormEserciziEseguiti"_s);
         QCoreApplication::processEvents();
@@ -112,18 +118,18 @@ int main(int argc, char **argv)
     mostra();
     std::printf("%-52s %7.2f ms\n", "first window of the process (cold start), 500 rows",
                 double(primo.nsecsElapsed()) / 1e6);
-    riporta("open the window, 500 rows (load+show+activate)", misura(scarica, mostra), 50);
+    riporta(limiti, "open the window, 500 rows (load+show+activate)", misura(scarica, mostra), 50);
     auto *finestra =
         qobject_cast<FormEserciziEseguiti *>(GestoreFinestre::Mostra(u"FormEserciziEseguiti"_s));
-    riporta("activate again, 500 rows",
+    riporta(limiti, "activate again, 500 rows",
             misura([] {}, [finestra] { GestoreFinestre::Attiva(finestra); }), 50);
 
     const Registro registro = finestra->Contenuto();
     const QString file = casa.path() + u"/registro.rpt"_s;
-    riporta("save a 500-row log (file layer)",
+    riporta(limiti, "save a 500-row log (file layer)",
             misura([] {}, [&] { FileRegistro::Salva(file, registro, nullptr); }), 20);
     FileRegistro::Lettura lettura;
-    riporta("open a 500-row log (file layer)",
+    riporta(limiti, "open a 500-row log (file layer)",
             misura([] {}, [&] { FileRegistro::Apri(file, &lettura, nullptr); }), 20);
 
     DialoghiComuni::ImpostaRisponditore(
@@ -133,10 +139,11 @@ int main(int argc, char **argv)
         });
     QAction *salva = finestra->findChild<QAction *>(u"mnuSalva"_s);
     QAction *apri = finestra->findChild<QAction *>(u"mnuApri"_s);
-    riporta("save a 500-row log (window menu)", misura([] {}, [salva] { salva->trigger(); }), 20);
-    riporta("open a 500-row log (window menu, grid filled)",
+    riporta(limiti, "save a 500-row log (window menu)",
+            misura([] {}, [salva] { salva->trigger(); }), 20);
+    riporta(limiti, "open a 500-row log (window menu, grid filled)",
             misura([] {}, [apri] { apri->trigger(); }), 20);
     std::printf("file size: %lld bytes\n", static_cast<long long>(QFileInfo(file).size()));
     scarica();
-    return 0;
+    return limiti.Esito();
 }

@@ -6,6 +6,10 @@
 //   follows), beside a repaint with nothing changed;
 // - capturing the 1920 x 1080 window of "Vero o falso" once warm, as a
 //   24-bit picture, beside the bare capture.
+// Each is timed 30 times; the limit holds the median (the other figures are
+// printed to be read), and the run exits with 2 when any median is over its
+// limit. The lines beside them ("reference", the 24-bit conversion) are held
+// to no limit.
 // Needs the CUPS printer "PDF" (tools/test.sh). Run it under a 1920x1080
 // screen, e.g. xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_stampa.
 
@@ -43,14 +47,16 @@ namespace {
 
 constexpr int Ripetizioni = 30;
 
-void riporta(const char *cosa, const std::vector<double> &tempi, double limite)
+// The figures of tempi; with limiti, the median held to limite.
+void riporta(const char *cosa, const std::vector<double> &tempi, banco::Limiti *limiti = nullptr,
+             double limite = 0)
 {
     std::vector<double> o = tempi;
     std::printf("%-52s median %6.2f  p90 %6.2f  min %6.2f  max %6.2f ms (first %6.2f)", cosa,
                 banco::Percentile(o, 0.5), banco::Percentile(o, 0.9), banco::Percentile(o, 0),
                 banco::Percentile(o, 1), tempi.front());
-    if (limite > 0)
-        std::printf("   (limit %.0f ms)", limite);
+    if (limiti)
+        std::printf("   %s", limiti->Limite(banco::Percentile(o, 0.5), limite).constData());
     std::printf("\n");
 }
 
@@ -120,24 +126,24 @@ int main(int argc, char **argv)
         MotoreStampa::Legge_Form(finestra, nullptr);
         ApriDialogo(finestra);
     }
+    banco::Limiti limiti;
     riporta("capture 1920x1080 window (Legge_Form)",
-            misura([&] { MotoreStampa::Legge_Form(finestra, nullptr); }), 20);
-    riporta("  reference: bare grab()", misura([&] { finestra->grab(); }), 0);
+            misura([&] { MotoreStampa::Legge_Form(finestra, nullptr); }), &limiti, 20);
+    riporta("  reference: bare grab()", misura([&] { finestra->grab(); }));
     riporta("  then, once a print starts: 24-bit conversion",
-            misura([&] { MotoreStampa::Stampabile(prova); }), 0);
+            misura([&] { MotoreStampa::Stampabile(prova); }));
 
     std::vector<double> aperture;
     for (int i = 0; i < Ripetizioni; ++i)
         aperture.push_back(ApriDialogo(finestra));
-    riporta("open print dialog with preview (CUPS queries included)", aperture, 300);
+    riporta("open print dialog with preview (CUPS queries included)", aperture, &limiti, 300);
     riporta("  reference: CUPS queries alone (list, page layout)", misura([] {
                 DevMode dm;
                 QString nome;
                 Stampante::OpenDocPrinter(nome, dm, nullptr);
                 Stampante::Elenco();
                 Stampante::DimensioniFoglio(Stampante::Pagina(nome, dm));
-            }),
-            0);
+            }));
 
     std::vector<double> passi, fermi;
     QTimer attesa;
@@ -161,8 +167,8 @@ int main(int argc, char **argv)
     });
     attesa.start();
     frmStampa::StampaFPB(finestra, 10, 10, 100, 100, 2, QString());
-    riporta("preview repaint after a width spin step", passi, 16);
-    riporta("  reference: preview repaint, nothing changed", fermi, 0);
+    riporta("preview repaint after a width spin step", passi, &limiti, 16);
+    riporta("  reference: preview repaint, nothing changed", fermi);
     GestoreFinestre::ScaricaTutte();
-    return 0;
+    return limiti.Esito();
 }

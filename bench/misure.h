@@ -56,6 +56,8 @@ struct Serie {
 // exit code of all of them. A limit holds a series' median: its worst and
 // 90th percentile are printed beside it, to be read, as this shared machine
 // stalls a process now and then for milliseconds that are not the program's.
+// A figure that is no series (a single run, a mean over many calls) is held
+// as it stands, and its line names it.
 class Limiti {
   public:
     // "(limit N ms on the median)" for the line that prints mediana,
@@ -63,9 +65,17 @@ class Limiti {
     // number).
     QByteArray Limite(double mediana, double limite)
     {
+        return Limite(mediana, limite, "ms", "the median");
+    }
+
+    // "(limit N unita on figura)" for the line that prints valore, the
+    // figure figura names, marked as above.
+    QByteArray Limite(double valore, double limite, const char *unita, const char *figura)
+    {
         ++figure;
-        const QByteArray testo = "(limit " + QByteArray::number(limite) + " ms on the median)";
-        if (mediana <= limite)
+        const QByteArray testo =
+            "(limit " + QByteArray::number(limite) + ' ' + unita + " on " + figura + ')';
+        if (valore <= limite)
             return testo;
         ++fuori;
         return testo + " OVER THE LIMIT";
