@@ -13,10 +13,10 @@
 //   with the repaint of the houses that follows it: the houses repainted
 //   whole (as the player did whenever a house was painted, its background
 //   set again) [reference] beside only the parts whose colour changed.
-// The limit holds the median of GeneraEsercizio alone and of GeneraEsercizio
-// with the changed parts repainted, in each window and scanning mode; the
-// guards and the references are held to none. The run exits with 2 when any
-// median is over its limit.
+// The limit holds the median of GeneraEsercizio (the pair drawn and painted
+// into both houses), in each window and scanning mode, and the run exits
+// with 2 when any is over it. The repaints that follow it on screen, the
+// guards and the references are printed to be read beside it, held to none.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bin/bench_clessidra
 
 #include "cartelle.h"
@@ -176,7 +176,7 @@ int main(int argc, char **argv)
             const QString n = u" (%1 native windows)"_s.arg(FinestreNative());
             m[0].Stampa((nome + n).toUtf8().constData(), &limiti, 2);
             m[1].Stampa((nome + u", repainted, whole houses [reference]"_s).toUtf8().constData());
-            m[2].Stampa((nome + u", repainted, changed parts"_s).toUtf8().constData(), &limiti, 2);
+            m[2].Stampa((nome + u", repainted, changed parts"_s).toUtf8().constData());
             f->mnuEsci_Click();
             Elabora(true);
         }

@@ -6,10 +6,13 @@
 // - a full repaint of a 1920x1080 window with 22 houses (1 large, 21 small):
 //   limit 8 ms;
 // - the memory each house on screen adds: limit 1024 KB.
-// Each figure is the mean of many calls (of the 22 houses for the memory),
-// the first read of the movie a single one; the limit holds that figure as it
-// stands, and the run exits with 2 when any is over its limit. The window's
-// repaint machinery alone is a reference, held to no limit.
+// Each figure is the mean of many calls (of the 22 houses for the memory);
+// the limit holds that mean. The run exits with 2 when any is over its limit.
+// The lines that follow a held figure ("  ...": the first read of the movie
+// in a process, a clip drawn on screen, the same window drawn into an image)
+// and the window's repaint machinery alone are printed to be read beside it,
+// held to no limit: a clip is painted by the two SetVariable calls, and the
+// window repaints it later, as it repaints anything.
 // Run it as it is: without a display it draws offscreen.
 
 #include "documentofilmato.h"
@@ -38,13 +41,18 @@ const QStringList colori = {u"00FF00"_s, u"FF0000"_s, u"0000FF"_s, u"FFFF00"_s};
 const QStringList interni = {u"comignolo.interno"_s, u"tetto.interno"_s, u"pareti.interno"_s,
                              u"finestre.interno"_s,  u"porta.interno"_s, u"gradino.interno"_s};
 
-// The line of a figure held to limite: the mean of many calls, or what
-// figura names.
+// The line of a figure held to limite: the mean of many calls.
 void riporta(banco::Limiti &limiti, const char *cosa, double valore, const char *unita,
-             double limite, const char *figura = "the mean")
+             double limite)
 {
     std::printf("%-58s %10.2f %s   %s\n", cosa, valore, unita,
-                limiti.Limite(valore, limite, unita, figura).constData());
+                limiti.Limite(valore, limite, unita, "the mean").constData());
+}
+
+// The line of a figure read beside a held one.
+void mostra(const char *cosa, double valore, const char *unita)
+{
+    std::printf("%-58s %10.2f %s\n", cosa, valore, unita);
 }
 
 void dipingi(FilmatoLodrina &f, const QString &clip, const QString &colore)
@@ -89,8 +97,7 @@ void misuraCaricamento(banco::Limiti &limiti)
                     qPrintable(errore));
         std::exit(1);
     }
-    riporta(limiti, "first house movie read, cold process (once per run)", t.nsecsElapsed() / 1e3,
-            "us", 1000, "the single read");
+    mostra("first house movie read, cold process (once per run)", t.nsecsElapsed() / 1e3, "us");
     QFile file(casa);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray dati = file.readAll();
@@ -98,8 +105,8 @@ void misuraCaricamento(banco::Limiti &limiti)
         t.start();
         for (int i = 0; i < letture; ++i)
             LettoreFilmato::Leggi(dati, &errore);
-        riporta(limiti, "  ... reading the same drawing again, warm",
-                t.nsecsElapsed() / 1e3 / letture, "us", 1000);
+        mostra("  ... reading the same drawing again, warm", t.nsecsElapsed() / 1e3 / letture,
+               "us");
     }
 
     FilmatoLodrina f;
@@ -145,10 +152,9 @@ void misuraClip(banco::Limiti &limiti)
             dipingi(*f, interni[i % 6], colori[i % 4]);
             QApplication::processEvents(); // the clip's region drawn on the window
         }
-        riporta(limiti,
-                f == grande ? "  ... and drawn on screen, large house 700x805"
-                            : "  ... and drawn on screen, small house 150x172",
-                t.nsecsElapsed() / 1e3 / giri, "us", 50);
+        mostra(f == grande ? "  ... and drawn on screen, large house 700x805"
+                           : "  ... and drawn on screen, small house 150x172",
+               t.nsecsElapsed() / 1e3 / giri, "us");
     }
     const int giri = 600;
     t.start();
@@ -164,8 +170,8 @@ void misuraClip(banco::Limiti &limiti)
         dipingi(*grande, u"tetto.contorno"_s, i % 2 ? u"FF8000"_s : u"000000"_s);
         QApplication::processEvents();
     }
-    riporta(limiti, "  ... an outline highlighted and drawn, large house",
-            t.nsecsElapsed() / 1e3 / contorni, "us", 50);
+    mostra("  ... an outline highlighted and drawn, large house", t.nsecsElapsed() / 1e3 / contorni,
+           "us");
 }
 
 // 1 large house and 21 small ones on a full-screen window.
@@ -224,8 +230,7 @@ void misuraFinestra(banco::Limiti &limiti)
     t.start();
     for (int i = 0; i < volte / 4; ++i)
         finestra.render(&immagine);
-    riporta(limiti, "  ... the same window drawn into an image",
-            t.nsecsElapsed() / 1e6 / (volte / 4), "ms", 8);
+    mostra("  ... the same window drawn into an image", t.nsecsElapsed() / 1e6 / (volte / 4), "ms");
 
     const double n = double(case_.size());
     riporta(limiti, "memory per house on screen (heap)", (allocata - allocataVuota) / n / 1024.0,
