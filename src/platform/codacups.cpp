@@ -59,20 +59,20 @@ CodaCups::Esito CodaCups::Cerca(const QString &nome, QPrinterInfo *info)
     return Esito::Pronta;
 }
 
-QPageLayout CodaCups::Pagina(const QPrinterInfo &info, const QPageSize &carta,
+QPageSize CodaCups::CartaPredefinita(const QPrinterInfo &info)
+{
+    const QPageSize carta = info.defaultPageSize();
+    return carta.isValid() ? carta : QPageSize(QPageSize::A4);
+}
+
+QPageLayout CodaCups::Pagina(QPrinter &stampante, const QPageSize &carta,
                              QPageLayout::Orientation orientamento)
 {
-    if (info.isNull())
-        return QPageLayout();
-    QPageSize foglio = carta.isValid() ? carta : info.defaultPageSize();
-    if (!foglio.isValid())
-        foglio = QPageSize(QPageSize::A4);
     // The printer names the paper its own way and reports the margins it
     // cannot print on the upright sheet. Qt's own page layout keeps a
     // 10 pt inset where the printer reports none, and does not turn the
     // margins with a landscape page.
-    QPrinter stampante(info, QPrinter::HighResolution);
-    stampante.setPageSize(foglio);
+    stampante.setPageSize(carta.isValid() ? carta : CartaPredefinita(QPrinterInfo(stampante)));
     stampante.setPageOrientation(QPageLayout::Portrait);
     const QPageLayout verticale = stampante.pageLayout();
     QMarginsF m = verticale.minimumMargins();
@@ -81,6 +81,15 @@ QPageLayout CodaCups::Pagina(const QPrinterInfo &info, const QPageSize &carta,
     if (orientamento == QPageLayout::Landscape)
         m = QMarginsF(m.bottom(), m.left(), m.top(), m.right());
     return QPageLayout(verticale.pageSize(), orientamento, m, verticale.units(), m);
+}
+
+QPageLayout CodaCups::Pagina(const QPrinterInfo &info, const QPageSize &carta,
+                             QPageLayout::Orientation orientamento)
+{
+    if (info.isNull())
+        return QPageLayout();
+    QPrinter stampante(info, QPrinter::HighResolution);
+    return Pagina(stampante, carta, orientamento);
 }
 
 CodaCups::Opzioni CodaCups::OpzioniPagina(const QPageLayout &pagina)

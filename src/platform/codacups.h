@@ -23,11 +23,20 @@ class CodaCups final {
     // stopped (its jobs would wait unprinted).
     static Esito Cerca(const QString &nome, QPrinterInfo *info);
 
-    // The page a queue prints on: carta, or when it is not valid the queue's
-    // default paper (its own, or the one the user chose for it with
-    // lpoptions), turned as orientamento says, with its margins where the
-    // area the printer can print begins (none on a queue that prints to the
-    // edges). Invalid for a printer that is not known.
+    // The paper a queue prints on when nothing else is asked: its own
+    // default, or the one the user chose for it with lpoptions; A4 when it
+    // names none.
+    static QPageSize CartaPredefinita(const QPrinterInfo &info);
+
+    // The page stampante (a printer object of a queue) prints on: carta, or
+    // the queue's CartaPredefinita when carta is not valid, turned as
+    // orientamento says, with its margins where the area the printer can
+    // print begins (none on a queue that prints to the edges). stampante is
+    // left on that paper, upright.
+    static QPageLayout Pagina(QPrinter &stampante, const QPageSize &carta,
+                              QPageLayout::Orientation orientamento);
+    // The same for a queue, through a printer object of its own; invalid for
+    // a printer that is not known.
     static QPageLayout Pagina(const QPrinterInfo &info, const QPageSize &carta,
                               QPageLayout::Orientation orientamento);
 

@@ -33,9 +33,7 @@ void Errore(QWidget *padre, const QString &testo, const QString &procedura)
 void Unisci(const QPrinterInfo &info, DevMode &dm)
 {
     if (!dm.carta.isValid())
-        dm.carta = info.defaultPageSize();
-    if (!dm.carta.isValid())
-        dm.carta = QPageSize(QPageSize::A4);
+        dm.carta = CodaCups::CartaPredefinita(info);
     if (dm.orientamento != 1 && dm.orientamento != 2)
         dm.orientamento = 1;
     if (dm.copie <= 0)
@@ -48,12 +46,10 @@ QPageLayout::Orientation Orientamento(const DevMode &dm)
     return dm.orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// The page with the stored settings: their paper in their orientation, with
-// the margins chosen in the settings dialog or else the printer's own, where
-// its printable area begins.
-QPageLayout PaginaDi(const QPrinterInfo &info, const DevMode &dm)
+// pagina with the margins chosen in the settings dialog, where some were;
+// else it keeps its own, where the printer's printable area begins.
+QPageLayout ConMargini(QPageLayout pagina, const DevMode &dm)
 {
-    QPageLayout pagina = CodaCups::Pagina(info, dm.carta, Orientamento(dm));
     if (dm.margini && pagina.isValid()) {
         pagina.setUnits(QPageLayout::Millimeter);
         pagina.setMargins(dm.mm);
@@ -66,9 +62,9 @@ std::unique_ptr<QPrinter> Crea(const QString &nome, const DevMode &dm)
     const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
     if (info.isNull())
         return nullptr;
-    const QPageLayout pagina = PaginaDi(info, dm);
     auto stampante = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    stampante->setPageSize(pagina.pageSize());
+    const QPageLayout pagina =
+        ConMargini(CodaCups::Pagina(*stampante, dm.carta, Orientamento(dm)), dm);
     stampante->setPageOrientation(pagina.orientation());
     stampante->setPageMargins(pagina.margins(QPageLayout::Millimeter), QPageLayout::Millimeter);
     stampante->setCopyCount(dm.copie > 0 ? dm.copie : 1);
@@ -172,7 +168,8 @@ QStringList Stampante::Elenco()
 
 QPageLayout Stampante::Pagina(const QString &nome, const DevMode &dm)
 {
-    return PaginaDi(QPrinterInfo::printerInfo(nome), dm);
+    return ConMargini(CodaCups::Pagina(QPrinterInfo::printerInfo(nome), dm.carta, Orientamento(dm)),
+                      dm);
 }
 
 QSize Stampante::DimensioniFoglio(const QPageLayout &pagina)
