@@ -43,9 +43,9 @@ bool copia()
 
 void Caratteri::InstallaFont()
 {
+    // Registered later, with every start's, before a window writes with it.
     if (QFileInfo::exists(FileInstallato()) || !copia())
         return;
-    RegistraFont();
     Messaggi::Mostra(nullptr, TestoMessaggio());
 }
 
@@ -54,12 +54,9 @@ bool Caratteri::RegistraFont()
     // A copy that could not be made when the settings folder was made (a
     // full disk) is made now, without a message; until one can be made, the
     // program writes with the font of its own data folder.
-    if (!QFileInfo::exists(FileInstallato()))
-        copia();
-    const QString file = QFileInfo::exists(FileInstallato()) ? FileInstallato() : fileProgramma();
-    if (!QFileInfo::exists(file))
-        return false;
-    return QFontDatabase::addApplicationFont(file) >= 0;
+    const bool installato = QFileInfo::exists(FileInstallato()) || copia();
+    const QString file = installato ? FileInstallato() : fileProgramma();
+    return QFileInfo::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
 }
 
 QString Caratteri::TestoMessaggio()

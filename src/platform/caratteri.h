@@ -11,8 +11,8 @@ class Caratteri final {
 
     static QString FileInstallato(); // <data home>/fonts/lerka1.ttf
 
-    // Copies the font into the font folder when it is not there yet,
-    // registers it and shows the message that says so. Any failure ends it
+    // Copies the font into the font folder when it is not there yet and
+    // shows the message that says so (RegistraFont registers it). Any failure ends it
     // quietly; the program goes on without the font.
     static void InstallaFont();
 
