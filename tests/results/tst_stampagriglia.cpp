@@ -28,35 +28,17 @@ using ambiente::Mondo;
 
 namespace {
 
+using codeprova::CartellaPdf;
 using codeprova::Esegui;
-
-struct InfoPdf {
-    int pagine = 0;
-    double larghezza = 0;
-    double altezza = 0;
-};
-
-InfoPdf infoPdf(const QString &pdf)
-{
-    bool ok = false;
-    const QString testo = Esegui(u"pdfinfo"_s, {pdf}, &ok);
-    InfoPdf info;
-    if (!ok)
-        return info;
-    const auto pagine = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(testo);
-    const auto misure = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+)"_s).match(testo);
-    info.pagine = pagine.captured(1).toInt();
-    info.larghezza = misure.captured(1).toDouble();
-    info.altezza = misure.captured(2).toDouble();
-    return info;
-}
+using codeprova::InfoPdf;
+using codeprova::Pagine;
 
 // A landscape printout: pages wider than high, or turned on the paper (a
 // landscape page on a portrait sheet, as a printer puts it), where the words
 // run upwards and a word's box is higher than wide.
 bool orizzontale(const QString &pdf, const QString &parola)
 {
-    const InfoPdf info = infoPdf(pdf);
+    const Pagine info = InfoPdf(pdf);
     if (info.larghezza > info.altezza)
         return true;
     const QString riquadri =
@@ -99,12 +81,6 @@ void riempiTabella()
     ris.ScriviRigaRisultati(3);
 }
 
-// Where cups-pdf puts the jobs of this user.
-QString cartellaPdf()
-{
-    return QDir::homePath() + u"/PDF"_s;
-}
-
 // The PDF that cups-pdf wrote after dopo and whose text holds segno; waits for
 // it at most a minute and a half.
 QString aspettaPdf(const QDateTime &dopo, const QString &segno)
@@ -112,12 +88,12 @@ QString aspettaPdf(const QDateTime &dopo, const QString &segno)
     QElapsedTimer tempo;
     tempo.start();
     while (tempo.elapsed() < 90000) {
-        QDirIterator it(cartellaPdf(), {u"*.pdf"_s}, QDir::Files);
+        QDirIterator it(CartellaPdf(), {u"*.pdf"_s}, QDir::Files);
         while (it.hasNext()) {
             it.next();
             if (it.fileInfo().lastModified() < dopo.addSecs(-1))
                 continue;
-            if (infoPdf(it.filePath()).pagine > 0 && testoPdf(it.filePath()).contains(segno))
+            if (InfoPdf(it.filePath()).pagine > 0 && testoPdf(it.filePath()).contains(segno))
                 return it.filePath();
         }
         QTest::qWait(250);
@@ -187,7 +163,7 @@ void TestStampaGriglia::disegna_tabellaPienaSuPiuPagineOrizzontali()
     const QString pdf = DisegnaPdf(c, u"registro-pieno.pdf"_s);
     QVERIFY(!pdf.isEmpty());
 
-    const InfoPdf info = infoPdf(pdf);
+    const Pagine info = InfoPdf(pdf);
     QVERIFY2(info.pagine >= 15 && info.pagine <= 30, qPrintable(QString::number(info.pagine)));
     QVERIFY(info.larghezza > info.altezza);
 
@@ -222,7 +198,7 @@ void TestStampaGriglia::disegna_soloIntestazione_unaPagina()
     QVERIFY(f);
     const QString pdf = DisegnaPdf(f->ContenutoStampa(), u"registro-vuoto.pdf"_s);
     QVERIFY(!pdf.isEmpty());
-    QCOMPARE(infoPdf(pdf).pagine, 1);
+    QCOMPARE(InfoPdf(pdf).pagine, 1);
     const QString testo = testoPdf(pdf);
     QVERIFY(testo.contains(u"Esercizio"_s));
     QVERIFY(testo.contains(u"Errori:"_s));
@@ -263,8 +239,8 @@ void TestStampaGriglia::stampa_stampantePredefinita_unLavoroPdf()
     QCOMPARE(mondo->messaggi[1].icona, QMessageBox::Information);
 
     const QString pdf = aspettaPdf(inizio, segno);
-    QVERIFY2(!pdf.isEmpty(), qPrintable(u"no PDF from cups-pdf in "_s + cartellaPdf()));
-    const InfoPdf info = infoPdf(pdf);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(u"no PDF from cups-pdf in "_s + CartellaPdf()));
+    const Pagine info = InfoPdf(pdf);
     QVERIFY2(info.pagine >= 15, qPrintable(QString::number(info.pagine)));
     QVERIFY(orizzontale(pdf, u"Esercizio"_s));
     const QString testo = testoPdf(pdf);
@@ -297,7 +273,7 @@ void TestStampaGriglia::stampa_cartaDellaCoda()
     QCOMPARE(mondo->messaggi.size(), 2); // the question and the notice, no error
     const QStringList pdf = codeprova::AspettaPdf(titolo, 1);
     QCOMPARE(pdf.size(), 1);
-    const codeprova::Pagine p = codeprova::InfoPdf(pdf[0]);
+    const Pagine p = InfoPdf(pdf[0]);
     QVERIFY2(codeprova::SuCarta(p, carta),
              qPrintable(u"%1 x %2 mm"_s.arg(p.larghezza).arg(p.altezza)));
     QCOMPARE(codeprova::MediaDelLavoro(coda, titolo), carta.key());
